@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/shell/Messages.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quillane::test {
+
+// Records every message and answers with queued results (OK when none is queued);
+// installed for the lifetime of the object.
+class RecordingReporter : public MessageReporter {
+public:
+    struct Message {
+        int kind;
+        std::string text;
+    };
+
+    RecordingReporter() { SetMessageReporter(this); }
+    ~RecordingReporter() override { SetMessageReporter(nullptr); }
+
+    int report(int kind, const std::string& text) override {
+        messages.push_back({kind, text});
+        if (answers.empty())
+            return ResultOk;
+        int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void plain(const std::string& text) override { plainMessages.push_back(text); }
+
+    std::vector<Message> messages;
+    std::vector<std::string> plainMessages;
+    std::deque<int> answers;
+};
+
+} // namespace quillane::test
