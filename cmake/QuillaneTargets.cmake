@@ -13,14 +13,14 @@ function(quillane_subsystem_library target dir)
     endif()
 endfunction()
 
-# One GoogleTest executable per test folder.
-function(quillane_test_suite target dir)
+# One GoogleTest executable per test folder; a folder with its own main() names no gtest_main.
+function(quillane_test_suite target dir main)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     if(NOT sources)
         return()
     endif()
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest ${main} GTest::gmock)
     target_include_directories(${target} PRIVATE "${QUILLANE_SOURCE_DIR}/src" "${QUILLANE_SOURCE_DIR}/tests")
     target_compile_definitions(${target} PRIVATE
         QUILLANE_TEST_DATA="${QUILLANE_SOURCE_DIR}/tests/data"

@@ -1,0 +1,267 @@
+#include "ui/project/TfProject.h"
+
+#include "core/project/ControlRecord.h"
+#include "core/project/NewProject.h"
+#include "core/project/Sections.h"
+#include "core/project/TextHelpers.h"
+#include "core/shell/Messages.h"
+#include "ui/project/ProjectTreeModel.h"
+#include "ui/shell/Text.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace quillane::ui {
+
+TfProject::TfProject(QWidget* parent) : QWidget(parent) {
+    setObjectName("fProject");
+    setWindowTitle("Project");
+    pages_ = new QTabWidget(this);
+    cTree_ = new QTreeView;
+    cTree_->setObjectName("cTree");
+    cTree_->setHeaderHidden(true);
+    cTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    model_ = new ProjectTreeModel(project_, this);
+    cTree_->setModel(model_);
+    gProperties_ = new QTableWidget(0, 2);
+    gProperties_->setObjectName("gProperties");
+    gProperties_->horizontalHeader()->setStretchLastSection(true);
+    gProperties_->horizontalHeader()->hide();
+    gProperties_->verticalHeader()->hide();
+    pages_->addTab(cTree_, "Project");
+    pages_->addTab(gProperties_, "Properties");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+
+    buildPopupMenu();
+    connect(cTree_, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QModelIndex index = cTree_->indexAt(pos);
+        if (index.isValid())
+            cTree_->setCurrentIndex(index);
+        pmTree_->popup(cTree_->viewport()->mapToGlobal(pos));
+    });
+    connect(cTree_, &QTreeView::clicked, this, &TfProject::onClicked);
+    connect(cTree_, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        ProjectNode* node = model_->nodeAt(index);
+        if (node && !MayExpandNode(*node, expandSetting_))
+            cTree_->collapse(index);
+    });
+}
+
+TfProject::~TfProject() = default;
+
+void TfProject::buildPopupMenu() {
+    pmTree_ = new QMenu(this);
+    struct NewItem {
+        const char* caption;
+        int kind;
+        bool needsProject;
+    };
+    const NewItem items[] = {
+        {"New &Form", NewForm, true},
+        {"New &Menu", NewMenu, true},
+        {"New &String", NewString, true},
+        {"New Alert", NewAlert, true},
+        {"New &Bitmap", NewBitmap, true},
+        {"New &Unit", NewUnit, true},
+        {"New Cate&gory", NewCategory, true},
+        {"New Font", NewFont, true},
+        {"New String &Table", NewStringTable, false},
+        {"New &Hex", NewHex, false},
+        {"New &Data", NewData, false},
+        {"New &Integer", NewInteger, false},
+    };
+    for (const NewItem& item : items) {
+        QAction* action = pmTree_->addAction(item.caption);
+        const int kind = item.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { newResource(kind); });
+        if (item.needsProject)
+            openProjectOnly_.append(action);
+    }
+    pmTree_->addSeparator();
+    QAction* addExtern = pmTree_->addAction("&Add External Module To Project");
+    connect(addExtern, &QAction::triggered, this, [this] { newResource(NewExternModule); });
+    openProjectOnly_.append(addExtern);
+    QMenu* exchange = pmTree_->addMenu("&Import / Export");
+    QAction* import = exchange->addAction("&Import resource");
+    exchange->addAction("&Export resource")->setEnabled(false);
+    import->setEnabled(false);
+    pmTree_->addSeparator();
+    pmTree_->addAction("&Create resource from template")->setEnabled(false);
+    pmTree_->addAction("&Save resource as template")->setEnabled(false);
+    pmTree_->addSeparator();
+    mMove_ = pmTree_->addMenu("Mo&ve");
+    auto addMove = [this](const char* caption, const char* keys, MoveDirection direction) {
+        QAction* action = mMove_->addAction(caption);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, direction] { moveSelectedNode(direction); });
+        return action;
+    };
+    mUp_ = addMove("&Up", "Shift+Ctrl+Up", MoveDirection::Up);
+    mDown_ = addMove("&Down", "Shift+Ctrl+Down", MoveDirection::Down);
+    mTop_ = addMove("&Top", "Shift+Ctrl+T", MoveDirection::Top);
+    mBottom_ = addMove("&Bottom", "Shift+Ctrl+B", MoveDirection::Bottom);
+    connect(pmTree_->addAction("Full &Expand"), &QAction::triggered, this, &TfProject::fullExpand);
+    connect(pmTree_->addAction("Full &Collapse"), &QAction::triggered, this,
+            &TfProject::fullCollapse);
+    pmTree_->addSeparator();
+    mDelete_ = pmTree_->addAction("&Delete Node");
+    connect(mDelete_, &QAction::triggered, this, &TfProject::deleteSelectedNode);
+    openProjectOnly_.append(mDelete_);
+    connect(pmTree_, &QMenu::aboutToShow, this, &TfProject::updatePopupMenu);
+    updatePopupMenu();
+}
+
+void TfProject::updatePopupMenu() {
+    for (QAction* action : openProjectOnly_)
+        action->setEnabled(project_.projectOpen);
+    const ProjectNode* node = selectedNode();
+    const bool open = project_.projectOpen && node;
+    mDelete_->setEnabled(open && CanDeleteNode(*node));
+    mMove_->setEnabled(open && CanDeleteNode(*node));
+    mUp_->setEnabled(open && CanMoveNode(*node, MoveDirection::Up));
+    mDown_->setEnabled(open && CanMoveNode(*node, MoveDirection::Down));
+    mTop_->setEnabled(open && CanMoveNode(*node, MoveDirection::Top));
+    mBottom_->setEnabled(open && CanMoveNode(*node, MoveDirection::Bottom));
+}
+
+void TfProject::reloadTree() {
+    model_->reload();
+    setWindowTitle(project_.projectOpen ? ToQString(project_.name) : QString("Project"));
+    updatePopupMenu();
+}
+
+void TfProject::setExpandSetting(bool expand) {
+    expandSetting_ = expand;
+}
+
+ProjectNode* TfProject::selectedNode() const {
+    return model_->nodeAt(cTree_->currentIndex());
+}
+
+void TfProject::selectNode(const ProjectNode* node) {
+    QModelIndex index = model_->indexOf(node);
+    cTree_->setCurrentIndex(index);
+    cTree_->scrollTo(index);
+}
+
+void TfProject::changed() {
+    emit projectChanged();
+    updatePopupMenu();
+}
+
+void TfProject::newResource(int kind) {
+    if (!project_.projectOpen)
+        return;
+    if (kind == NewUnit || kind == NewExternModule) {
+        addFileResource(kind);
+        return;
+    }
+    ProjectNode* node = NewResource(project_, kind);
+    if (!node)
+        return;
+    model_->reload();
+    selectNode(node);
+    cTree_->expand(model_->indexOf(node));
+    changed();
+    openNode(*node);
+}
+
+void TfProject::addFileResource(int kind) {
+    const QString directory = PathToQString(project_.directory);
+    const QString path =
+        kind == NewUnit
+            ? QFileDialog::getSaveFileName(this, "New Source File", directory,
+                                           "C Source File (*.c);;C++ Source File (*.cpp)")
+            : QFileDialog::getOpenFileName(
+                  this, "Add to project", directory,
+                  "C Source File (*.c);;C++ Source File (*.cpp);;C Header (*.h);;C++ Header "
+                  "(*.hpp);;Resource (*.rcp);;Assembler file (*.asm);;Assembler Include file "
+                  "(*.inc);;Test file (*.txt);;Ini file (*.ini);;All Files (*)");
+    if (path.isEmpty())
+        return;
+    std::string chosen = PathFromQString(path);
+    if (kind == NewUnit && QFileInfo(path).suffix().isEmpty())
+        chosen += ".c";
+    if (AddFileResource(project_, kind, chosen) != AddFileResult::Added)
+        return;
+    model_->reload();
+    const ProjectNode& section =
+        project_.tree.section(kind == NewUnit ? SectionUnits : SectionExtern);
+    ProjectNode& node = const_cast<ProjectNode&>(section.child(section.childCount() - 1));
+    selectNode(&node);
+    changed();
+    openNode(node);
+}
+
+void TfProject::deleteSelectedNode() {
+    ProjectNode* node = selectedNode();
+    if (!project_.projectOpen || !node || !CanDeleteNode(*node))
+        return;
+    if (ReportMessage(MessageYesNo, DeleteNodeQuestion(*node)) != ResultYes)
+        return;
+    DeleteResourceNode(project_, *node);
+    model_->reload();
+    changed();
+}
+
+void TfProject::moveSelectedNode(MoveDirection direction) {
+    ProjectNode* node = selectedNode();
+    if (!project_.projectOpen || !node || !MoveNode(project_, *node, direction))
+        return;
+    model_->reload();
+    selectNode(node);
+    changed();
+}
+
+void TfProject::fullExpand() {
+    if (expandSetting_) {
+        cTree_->expandAll();
+        return;
+    }
+    for (int row = 0; row < model_->rowCount(); ++row)
+        cTree_->expand(model_->index(row, 0));
+}
+
+void TfProject::fullCollapse() {
+    cTree_->collapseAll();
+}
+
+void TfProject::onClicked(const QModelIndex& index) {
+    if (ProjectNode* node = model_->nodeAt(index))
+        openNode(*node);
+}
+
+void TfProject::openNode(ProjectNode& node) {
+    const int level = node.level();
+    const int section = SectionOf(node);
+    if (level == 2 && section == SectionForms) {
+        std::string head = node.text().substr(0, 9);
+        emit selectControlRequested(TextToIntDef(head.substr(0, head.find(',')), 0));
+        return;
+    }
+    if (level != 1)
+        return;
+    if (section >= SectionForms && section <= SectionBitmaps)
+        project_.currentResourceNode = &node;
+    // The designer gives a new form its own record as it opens it.
+    if (section == SectionForms && node.childCount() == 0) {
+        AddNewFormRecords(project_, node);
+        model_->reload();
+        selectNode(&node);
+        changed();
+    }
+    emit openResourceRequested(&node, section);
+}
+
+} // namespace quillane::ui

@@ -1,0 +1,93 @@
+#include "ui/project/TfProject.h"
+
+#include "core/project/NewProject.h"
+#include "core/project/Sections.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+#include "ui/project/ProjectTreeModel.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace quillane::ui {
+namespace {
+
+class TfProjectTest : public ::testing::Test {
+protected:
+    TfProjectTest() {
+        CreateProjectContent(window.project(), (dir / "Game.ppp").string(),
+                             (dir / "missing").string(), 1001);
+        reporter.messages.clear();
+        window.reloadTree();
+    }
+    QAbstractItemModel* model() { return window.tree()->model(); }
+    QAction* popupAction(const QString& text) {
+        for (QAction* action : window.popupMenu()->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    test::TempDir dir;
+    test::RecordingReporter reporter;
+    TfProject window;
+};
+
+TEST_F(TfProjectTest, ShowsTheFifteenSectionsWithTheirTexts) {
+    ASSERT_EQ(model()->rowCount(), SectionCount);
+    for (int i = 0; i < SectionCount; ++i)
+        EXPECT_EQ(model()->index(i, 0).data().toString().toStdString(),
+                  SectionNames[static_cast<std::size_t>(i)]);
+    QModelIndex forms = model()->index(SectionForms, 0);
+    EXPECT_EQ(model()->index(0, 0, forms).data().toString(), "Form1004");
+    EXPECT_EQ(window.windowTitle(), "Game");
+}
+
+TEST_F(TfProjectTest, NewStringIsAddedSelectedAndAsksToBeOpened) {
+    QSignalSpy opened(&window, &TfProject::openResourceRequested);
+    window.newResource(NewString);
+    QModelIndex strings = model()->index(SectionStrings, 0);
+    ASSERT_EQ(model()->rowCount(strings), 1);
+    EXPECT_EQ(window.selectedNode()->text(), "String1006");
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(window.project().currentResourceNode, window.selectedNode());
+}
+
+TEST_F(TfProjectTest, DeleteAsksAndKeepsTheNodeOnNo) {
+    window.newResource(NewAlert);
+    reporter.answers = {ResultNo, ResultYes};
+    window.deleteSelectedNode();
+    EXPECT_EQ(window.project().tree.section(SectionAlerts).childCount(), 1u);
+    window.deleteSelectedNode();
+    EXPECT_EQ(window.project().tree.section(SectionAlerts).childCount(), 0u);
+    ASSERT_EQ(reporter.messages.size(), 2u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageYesNo);
+}
+
+TEST_F(TfProjectTest, PopupEnablesDeleteOnlyForDeletableNodes) {
+    window.selectNode(&window.project().tree.section(SectionUnits).child(0));
+    emit window.popupMenu()->aboutToShow();
+    EXPECT_FALSE(popupAction("&Delete Node")->isEnabled());
+    window.selectNode(&window.project().tree.section(SectionForms).child(0));
+    emit window.popupMenu()->aboutToShow();
+    EXPECT_TRUE(popupAction("&Delete Node")->isEnabled());
+}
+
+TEST_F(TfProjectTest, ClickOnAControlRecordAsksToSelectItsControl) {
+    QSignalSpy select(&window, &TfProject::selectControlRequested);
+    window.openNode(window.project().tree.section(SectionForms).child(0).child(1));
+    ASSERT_EQ(select.count(), 1);
+    EXPECT_EQ(select.at(0).at(0).toInt(), 1005);
+}
+
+TEST_F(TfProjectTest, OpeningAnEmptyFormGivesItItsRecord) {
+    window.project().unsavedNewProject = false;
+    window.newResource(NewForm);
+    const ProjectNode& form = window.project().tree.section(SectionForms).child(1);
+    ASSERT_EQ(form.childCount(), 1u);
+    EXPECT_EQ(form.child(0).text(), "1006,Form1006,0,0,0,160,160,1,0,0,0,0,0,0,Form,");
+}
+
+} // namespace
+} // namespace quillane::ui
