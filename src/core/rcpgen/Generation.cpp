@@ -1,0 +1,45 @@
+#include "core/rcpgen/Generation.h"
+
+#include <array>
+#include <utility>
+
+namespace quillane {
+
+namespace {
+// Titles whose run differs from the usual 53 full stops.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 4> ShorterOrLongerRuns = {{
+    {"String Table", 52},
+    {"Hex", 61},
+    {"Data", 60},
+    {"Integer", 60},
+}};
+constexpr std::size_t UsualRun = 53;
+} // namespace
+
+std::string SectionComment(std::string_view title) {
+    std::size_t stops = UsualRun;
+    for (const auto& [name, run] : ShorterOrLongerRuns)
+        if (name == title)
+            stops = run;
+    std::string comment = "//";
+    comment.append(stops, '.');
+    comment += ' ';
+    comment += title;
+    return comment;
+}
+
+void Generation::openBlock(std::string_view title) {
+    std::string comment = SectionComment(title);
+    script.line(comment);
+    header.line(comment);
+}
+
+void AddDefine(TextLines& header, std::string_view name, std::string_view value) {
+    header.add("#define ").add(name).add(' ').add(value).endLine();
+}
+
+void DefineResource(Generation& run, const ProjectNode& resource, const Owner& owner) {
+    AddDefine(run.header, resource.text(), ChildNumberText(resource, 0, owner, "ID"));
+}
+
+} // namespace quillane

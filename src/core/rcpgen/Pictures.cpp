@@ -1,0 +1,62 @@
+#include "core/rcpgen/Pictures.h"
+
+#include "core/project/ProjectTree.h"
+
+namespace quillane {
+
+PictureSet::PictureSet(const ProjectNode& list, const Owner& owner) : list_(list), owner_(owner) {
+    static constexpr std::array<std::string_view, Count> names = {
+        "black and white picture", "gray picture", "gray 16 picture", "colour picture"};
+    Owner pictures{"pictures", {}, &owner};
+    for (std::size_t k = 0; k < Count; ++k)
+        paths_[k] = ChildText(list, k, pictures, names[k]);
+}
+
+std::size_t PictureSet::nonEmptyCount() const {
+    std::size_t n = 0;
+    for (std::string_view path : paths_)
+        if (!path.empty())
+            ++n;
+    return n;
+}
+
+bool PictureSet::colourTable() const {
+    Owner picture{"colour picture", {}, &owner_};
+    return ChildNumber(list_.child(Colour), 0, picture, "colour table flag") != 0;
+}
+
+std::string_view PictureSet::transparency() const {
+    Owner picture{"gray 16 picture", {}, &owner_};
+    return ChildText(list_.child(Gray16), 0, picture, "transparency");
+}
+
+namespace {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// How many decimal numbers, separated by blanks, the text starts with (at most three).
+int leadingNumbers(std::string_view text) {
+    int count = 0;
+    std::size_t i = 0;
+    while (count < 3 && i < text.size() && isDigit(text[i])) {
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        ++count;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+    }
+    return count;
+}
+} // namespace
+
+std::string TransparencyClause(std::string_view text) {
+    if (text == "(None)")
+        return {};
+    int numbers = leadingNumbers(text);
+    if (numbers == 0)
+        return {};
+    return (numbers == 3 ? " TRANSPARENT " : " TRANSPARENTINDEX ") + std::string(text);
+}
+
+} // namespace quillane
