@@ -1,0 +1,208 @@
+#include "core/shell/IniFile.h"
+
+#include "core/shell/Messages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace quillane {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+IniWriteResult failure(const fs::path& path, std::error_code error) {
+    return {false, path.string() + ": " + error.message()};
+}
+
+// The platform's error of the call that just failed.
+std::error_code lastError() {
+    if (errno == 0)
+        return std::make_error_code(std::errc::io_error);
+    return {errno, std::generic_category()};
+}
+
+// Without any write permission the user has marked the file read-only, which holds even
+// for an account that the system would let write.
+bool markedReadOnly(const fs::path& path) {
+    std::error_code error;
+    fs::perms perms = fs::status(path, error).permissions();
+    if (error)
+        return false;
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (perms & anyWrite) == fs::perms::none;
+}
+
+// Reads all of an open file; false when a read error cut it short.
+bool readAll(std::FILE* file, std::string& text) {
+    char buffer[8192];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
+    return !std::ferror(file);
+}
+
+std::error_code writeAll(const fs::path& path, const std::string& text) {
+    errno = 0;
+    FileHandle file(std::fopen(path.string().c_str(), "wb"));
+    if (!file)
+        return lastError();
+    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+                   std::fflush(file.get()) == 0;
+    std::error_code error = written ? std::error_code() : lastError();
+    if (std::fclose(file.release()) != 0 && !error)
+        error = lastError();
+    return error;
+}
+
+fs::path resolvedTarget(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error))
+        return path;
+    fs::path target = fs::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
+std::error_code readExisting(const fs::path& path, std::string& text) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::make_error_code(std::errc::is_a_directory);
+    errno = 0;
+    FileHandle file(std::fopen(path.string().c_str(), "rb"));
+    if (!file)
+        return lastError();
+    if (!readAll(file.get(), text))
+        return std::make_error_code(std::errc::io_error);
+    return {};
+}
+
+std::error_code checkWritable(const fs::path& path) {
+    if (markedReadOnly(path))
+        return std::make_error_code(std::errc::permission_denied);
+    errno = 0;
+    FileHandle file(std::fopen(path.string().c_str(), "r+b"));
+    return file ? std::error_code() : lastError();
+}
+
+std::error_code createParent(const fs::path& path) {
+    std::error_code error;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), error);
+    return error;
+}
+
+// Writes a temporary file beside the target and renames it over the target, so the target
+// is always either the old or the new text.
+std::error_code replaceContents(const fs::path& target, const std::string& text, bool existed) {
+    fs::path temporary = target;
+    temporary += ".new-" + std::to_string(std::random_device{}());
+    std::error_code error = writeAll(temporary, text);
+    std::error_code ignored;
+    if (!error) {
+        if (existed)
+            fs::permissions(temporary, fs::status(target, ignored).permissions(), ignored);
+        fs::rename(temporary, target, error);
+        if (error)
+            fs::remove(temporary, ignored);
+        return error;
+    }
+    fs::remove(temporary, ignored);
+    // A directory that does not let us add a file still lets us rewrite a writable one.
+    if (existed && error == std::errc::permission_denied)
+        return writeAll(target, text);
+    return error;
+}
+} // namespace
+
+IniFile::IniFile(fs::path path) : path_(std::move(path)) {}
+
+bool IniFile::exists() const {
+    std::error_code error;
+    return fs::exists(path_, error);
+}
+
+IniDocument IniFile::read() const {
+    FileHandle file(std::fopen(path_.string().c_str(), "rb"));
+    std::string text;
+    if (file)
+        readAll(file.get(), text);
+    return IniDocument::Parse(text);
+}
+
+IniWriteResult IniFile::update(const std::function<void(IniDocument&)>& edit) {
+    fs::path target = resolvedTarget(path_);
+    std::error_code error;
+    bool existed = fs::exists(target, error);
+    std::string oldText;
+    if (existed && (error = readExisting(target, oldText)))
+        return failure(path_, error);
+
+    IniDocument document = IniDocument::Parse(oldText);
+    edit(document);
+    std::string newText = document.serialize();
+    if (!existed || newText != oldText) {
+        error = existed ? checkWritable(target) : createParent(target);
+        if (!error)
+            error = replaceContents(target, newText, existed);
+        if (error)
+            return failure(path_, error);
+    }
+    failureShown_ = false;
+    return {};
+}
+
+void IniFile::reportFailure(const IniWriteResult& result) {
+    if (result.ok || failureShown_)
+        return;
+    failureShown_ = true;
+    ShowPlainMessage(result.error);
+}
+
+bool IniFile::hasSection(std::string_view section) const {
+    return read().hasSection(section);
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+    return read().readString(section, key, fallback);
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
+    return read().readInteger(section, key, fallback);
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool fallback) const {
+    return read().readBool(section, key, fallback);
+}
+
+ColorRef IniFile::readColor(std::string_view section, std::string_view key,
+                            ColorRef fallback) const {
+    return read().readColor(section, key, fallback);
+}
+
+IniWriteResult IniFile::writeString(std::string_view section, std::string_view key,
+                                    std::string_view value) {
+    return update([&](IniDocument& document) { document.writeString(section, key, value); });
+}
+
+IniWriteResult IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
+    return update([&](IniDocument& document) { document.writeInteger(section, key, value); });
+}
+
+IniWriteResult IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+    return update([&](IniDocument& document) { document.writeBool(section, key, value); });
+}
+
+IniWriteResult IniFile::writeColor(std::string_view section, std::string_view key, ColorRef value) {
+    return update([&](IniDocument& document) { document.writeColor(section, key, value); });
+}
+
+} // namespace quillane

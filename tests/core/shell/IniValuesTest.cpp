@@ -1,0 +1,61 @@
+#include "core/shell/IniValues.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace quillane {
+namespace {
+
+struct IntegerCase {
+    const char* text;
+    std::optional<int> value;
+};
+
+class IniIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IniIntegerTest, ReadsDecimalAndHexOnly) {
+    EXPECT_EQ(ParseIniInteger(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniIntegerTest,
+    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{"-5", -5}, IntegerCase{"+7", 7},
+                      IntegerCase{" 42\t", 42}, IntegerCase{"0x1F", 31}, IntegerCase{"0XFF", 255},
+                      IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x80000010", -2147483632},
+                      IntegerCase{"-2147483648", -2147483647 - 1}, IntegerCase{"", std::nullopt},
+                      IntegerCase{"abc", std::nullopt}, IntegerCase{"12abc", std::nullopt},
+                      IntegerCase{"1.5", std::nullopt}, IntegerCase{"0x", std::nullopt},
+                      IntegerCase{"0xG1", std::nullopt}, IntegerCase{"-0x10", std::nullopt},
+                      IntegerCase{"0x100000000", std::nullopt},
+                      IntegerCase{"2147483648", std::nullopt}, IntegerCase{"+-1", std::nullopt},
+                      IntegerCase{"--1", std::nullopt}, IntegerCase{"1 2", std::nullopt}));
+
+TEST(IniDecimal, AcceptsOnlyPlainDecimalText) {
+    EXPECT_EQ(ParseDecimalInteger("-40"), -40);
+    EXPECT_EQ(ParseDecimalInteger("+40"), 40);
+    for (const char* text : {"0x10", " 4", "4 ", "", "+", "4k", "99999999999"})
+        EXPECT_EQ(ParseDecimalInteger(text), std::nullopt) << text;
+}
+
+TEST(IniValueText, ColoursWriteTheSignedIntegerThatReadsBack) {
+    for (ColorRef color : {ColorRef{0}, ColorRef{0xB8D0C0}, ButtonShadowColor, ColorRef{~0u}}) {
+        std::optional<int> read = ParseIniInteger(IniColorText(color));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(static_cast<ColorRef>(*read), color);
+    }
+    EXPECT_EQ(IniColorText(0xB8D0C0), "12112064");
+    EXPECT_EQ(IniBoolText(true), "1");
+    EXPECT_EQ(IniIntegerText(-3), "-3");
+}
+
+TEST(SystemColors, ResolveThroughTheTable) {
+    SystemColorTable table = ClassicSystemColors();
+    table.colors[16] = MakeColor(1, 2, 3);
+    EXPECT_EQ(ResolveColor(ButtonShadowColor, table), MakeColor(1, 2, 3));
+    EXPECT_EQ(ResolveColor(0x123456, table), 0x123456u);
+    EXPECT_EQ(ResolveColor(SystemColorFlag | 200, table), MakeColor(0, 0, 0));
+    EXPECT_EQ(ResolveColor(ButtonShadowColor, ClassicSystemColors()), MakeColor(128, 128, 128));
+}
+
+} // namespace
+} // namespace quillane
