@@ -395,12 +395,7 @@ TEST_F(TfMainTest, ReopenMenuListsProjectsThenFiles) {
     std::vector<std::string> projects;
     std::vector<std::string> files;
     MainWindowServices services = Services();
-    services.reopenLists = [] {
-        ReopenLists lists;
-        lists.projects[0] = "/p/A.PPP";
-        lists.files[0] = "/p/main.c";
-        return lists;
-    };
+    services.reopenLists = [] { return RecentLists{{"/p/A.PPP"}, {"/p/main.c"}}; };
     services.openProject = [&](const std::string& path) { projects.push_back(path); };
     services.openFileInEditor = [&](const std::string& path) { files.push_back(path); };
     window.setServices(services);

@@ -59,9 +59,10 @@ bool HasLongLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<int> ParseDecimal(std::string_view text) {
-    if (!text.empty() && text.front() == '+')
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus)
         text.remove_prefix(1);
-    if (text.empty())
+    if (text.empty() || (plus && text.front() == '-'))
         return std::nullopt;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -95,7 +96,9 @@ std::string EncodeCommaText(const std::vector<std::string>& items) {
         if (i > 0)
             text += ',';
         const std::string& item = items[i];
-        if (!needsQuotes(item)) {
+        // A bare empty last item would read back as a trailing comma, which adds no item.
+        const bool lastEmpty = item.empty() && i + 1 == items.size();
+        if (!lastEmpty && !needsQuotes(item)) {
             text += item;
             continue;
         }

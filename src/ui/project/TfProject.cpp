@@ -6,6 +6,7 @@
 #include "core/project/TextHelpers.h"
 #include "core/shell/Messages.h"
 #include "ui/project/ProjectTreeModel.h"
+#include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 
 #include <QFileDialog>
@@ -18,6 +19,14 @@
 #include <QVBoxLayout>
 
 namespace quillane::ui {
+
+namespace {
+const char* UnitFilter = "C Source File|*.c|C++ Source File|*.cpp";
+const char* ExternFilter =
+    "C Source File|*.c|C++ Source File|*.cpp|C Header (*.h)|*.h|C++ Header (*.hpp)|*.hpp|"
+    "Resource (*.rcp)|*.rcp|Assembler file (*.asm)|*.asm|Assembler Include file "
+    "(*.inc)|*.inc|Test file (*.txt)|*.txt|Ini file (*.ini)|*.ini|All Files (*.*)|*.*";
+} // namespace
 
 TfProject::TfProject(QWidget* parent) : QWidget(parent) {
     setObjectName("fProject");
@@ -179,15 +188,11 @@ void TfProject::newResource(int kind) {
 
 void TfProject::addFileResource(int kind) {
     const QString directory = PathToQString(project_.directory);
-    const QString path =
-        kind == NewUnit
-            ? QFileDialog::getSaveFileName(this, "New Source File", directory,
-                                           "C Source File (*.c);;C++ Source File (*.cpp)")
-            : QFileDialog::getOpenFileName(
-                  this, "Add to project", directory,
-                  "C Source File (*.c);;C++ Source File (*.cpp);;C Header (*.h);;C++ Header "
-                  "(*.hpp);;Resource (*.rcp);;Assembler file (*.asm);;Assembler Include file "
-                  "(*.inc);;Test file (*.txt);;Ini file (*.ini);;All Files (*)");
+    const QString path = kind == NewUnit
+                             ? QFileDialog::getSaveFileName(this, "New Source File", directory,
+                                                            DialogFilter(UnitFilter))
+                             : QFileDialog::getOpenFileName(this, "Add to project", directory,
+                                                            DialogFilter(ExternFilter));
     if (path.isEmpty())
         return;
     std::string chosen = PathFromQString(path);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/project/RecentLists.h"
 #include "core/shell/DesktopServices.h"
-#include "core/shell/ReopenLists.h"
 #include "core/shell/WindowLayout.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ struct MainWindowServices {
     std::function<void()> loadSettings;
     std::function<bool()> settingsFileExists;
     std::function<void()> handleCommandLine;
-    std::function<ReopenLists()> reopenLists;
+    std::function<RecentLists()> reopenLists;
     std::function<void()> loadReopenLists;
     std::function<void()> saveReopenLists;
     // CloseProject with its save prompt; false keeps the program open.

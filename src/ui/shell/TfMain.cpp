@@ -1,9 +1,9 @@
 #include "ui/shell/TfMain.h"
 
-#include "core/shell/FileFilter.h"
 #include "core/shell/Messages.h"
 #include "core/shell/Product.h"
 #include "ui/shell/BusyPanel.h"
+#include "ui/shell/FileDialogs.h"
 #include "ui/shell/PalmFontRegistry.h"
 #include "ui/shell/QtDesktopServices.h"
 #include "ui/shell/Text.h"
@@ -30,17 +30,6 @@ const char* OpenFileFilter = "C Source (*.C)|*.C|C++ Source (*.CPP)|*.CPP|C Head
                              "(*.RCP)|*.RCP|All Files (*.*)|*.*";
 const char* DocumentFilter = "Acrobat Reader|*.PDF";
 const char* TemplateNeedsProject = "{Can't import from Template}\n\n\t- Project must be open";
-
-QString dialogFilter(std::string_view filter) {
-    QStringList parts;
-    for (const FileFilterEntry& entry : ParseFileFilter(filter)) {
-        QStringList patterns;
-        for (const std::string& pattern : entry.patterns)
-            patterns << QString::fromStdString(pattern);
-        parts << QString("%1 (%2)").arg(QString::fromStdString(entry.name), patterns.join(' '));
-    }
-    return parts.join(";;");
-}
 
 // Commands the main window carries out itself.
 bool isBuiltIn(MainCommand command) {
@@ -261,7 +250,7 @@ void TfMain::runBuiltIn(const MainCommandEntry& entry) {
     case MainCommand::SdkDocumentation: {
         const QString file = QFileDialog::getOpenFileName(this, "Open Palm OS Document",
                                                           PathToQString(pdfDirectory_),
-                                                          dialogFilter(DocumentFilter));
+                                                          DialogFilter(DocumentFilter));
         if (!file.isEmpty())
             openDocument(PathFromQString(file));
         break;
@@ -278,7 +267,7 @@ void TfMain::runBuiltIn(const MainCommandEntry& entry) {
         QFileDialog dialog(this, {},
                            PathToQString(services_.projectDirectory ? services_.projectDirectory()
                                                                     : std::string()),
-                           dialogFilter(OpenFileFilter));
+                           DialogFilter(OpenFileFilter));
         dialog.setDefaultSuffix("c");
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

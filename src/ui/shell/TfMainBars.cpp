@@ -1,5 +1,5 @@
 // The main window's menus, tool bar bands and status bar, built from the command table.
-#include "core/shell/ReopenMenu.h"
+#include "core/project/RecentLists.h"
 #include "ui/shell/BusyPanel.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
@@ -145,16 +145,17 @@ void TfMain::fillReopenMenu() {
     mReopen_->clear();
     if (!services_.reopenLists)
         return;
-    for (const ReopenMenuItem& item : BuildReopenMenu(services_.reopenLists())) {
-        if (item.path.empty()) {
+    for (const std::string& path : ReopenMenuEntries(services_.reopenLists())) {
+        if (path.empty()) {
             mReopen_->addSeparator();
             continue;
         }
-        QAction* action = mReopen_->addAction(PathToQString(item.path));
-        connect(action, &QAction::triggered, this, [this, item] {
-            const auto& open = item.isProject ? services_.openProject : services_.openFileInEditor;
+        QAction* action = mReopen_->addAction(PathToQString(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            const auto& open =
+                IsProjectEntry(path) ? services_.openProject : services_.openFileInEditor;
             if (open)
-                open(item.path);
+                open(path);
         });
     }
 }

@@ -1,0 +1,24 @@
+#include "core/project/CommandLine.h"
+
+#include <filesystem>
+
+namespace quillane {
+
+namespace fs = std::filesystem;
+
+StartupPlan PlanStartup(const std::string& argument1, const std::string& argument2,
+                        const std::string& lastProject) {
+    StartupPlan plan;
+    const std::string file = argument1.empty() ? lastProject : argument1;
+    std::error_code error;
+    if (!file.empty() && fs::exists(file, error) && !fs::is_directory(file, error)) {
+        const fs::path full = fs::absolute(file, error);
+        plan.projectPath = error ? file : full.lexically_normal().string();
+    }
+    plan.generateIfOpen = argument2 == "-g";
+    plan.showUsage = argument1 == "-?" || argument2 == "-?";
+    plan.storeWindowPosition = argument2.empty();
+    return plan;
+}
+
+} // namespace quillane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace quillane {
+
+inline constexpr const char* UsageMessage =
+    "{Quillane} command paramaters:\n\nQuillane ProjectFile.ppp [-?][-g]\n\n{-?} \t\tThis "
+    "message.\n{-g} \t\tGenerate resource file and resource header.";
+
+// What the program does with its arguments once the main window is first shown.
+struct StartupPlan {
+    std::string projectPath;     // full path to open; empty opens nothing
+    bool generateIfOpen = false; // build mode 0, then close the main window
+    bool showUsage = false;      // show UsageMessage, then close the main window
+    bool storeWindowPosition = true;
+};
+
+// `argument1` is the project file, `argument2` the switch; `lastProject` is the setting
+// "Project"/"Last", used when no project file is given.
+StartupPlan PlanStartup(const std::string& argument1, const std::string& argument2,
+                        const std::string& lastProject);
+
+} // namespace quillane

@@ -1,0 +1,289 @@
+#include "ui/shell/ApplicationSession.h"
+
+#include "core/designer/BuiltInFonts.h"
+#include "core/designer/CustomFontTable.h"
+#include "core/project/CommandLine.h"
+#include "core/project/NewProject.h"
+#include "core/project/ProjectSideFiles.h"
+#include "core/project/ResourceOperations.h"
+#include "core/project/Sections.h"
+#include "core/shell/ColorSchemes.h"
+#include "core/shell/ExternalTools.h"
+#include "core/shell/Messages.h"
+#include "core/shell/SettingsLocation.h"
+#include "ui/build/TfRes.h"
+#include "ui/project/TfProject.h"
+#include "ui/shell/DialogMessageReporter.h"
+#include "ui/shell/FileDialogs.h"
+#include "ui/shell/Text.h"
+#include "ui/shell/TfMain.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <filesystem>
+
+namespace quillane::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* ProjectFilter = "Quillane Project|*.ppp";
+
+fs::path settingsPathFor(const QString& programDirectory) {
+    return LocateSettingsFile(PathFromQString(programDirectory));
+}
+
+} // namespace
+
+ApplicationSession::ApplicationSession(const QString& programDirectory, std::string argument1,
+                                       std::string argument2)
+    : programDirectory_(programDirectory), argument1_(std::move(argument1)),
+      argument2_(std::move(argument2)), ini_(settingsPathFor(programDirectory)), positions_(ini_),
+      reporter_(std::make_unique<DialogMessageReporter>()) {
+    SetMessageReporter(reporter_.get());
+    const fs::path data = fs::path(PathFromQString(programDirectory_)) / "data";
+    settingsExisted_ = SeedSettingsFile(ini_.path(), data / "quillane.ini");
+    ini_.reportFailure(EnsurePredefinedColorSections(ini_));
+    std::string fontError;
+    if (!LoadBuiltInFonts(data.string(), &fontError))
+        ShowPlainMessage(fontError);
+
+    MainWindowOptions options;
+    options.programDirectory = programDirectory_;
+    options.fontDirectory = PathToQString((data / "fonts").string());
+    options.secondArgument = !argument2_.empty();
+    // Our Palm fonts are drawn by our own renderer; the desktop cannot register them.
+    options.registerFonts = false;
+    options.positions = &positions_;
+
+    MainWindowServices services;
+    services.loadSettings = [this] { loadSettings(); };
+    services.settingsFileExists = [this] { return settingsExisted_; };
+    services.handleCommandLine = [this] { handleCommandLine(); };
+    services.reopenLists = [this] { return recent_; };
+    services.loadReopenLists = [this] {
+        recent_ = LoadRecentLists(*this);
+        recentListsChanged();
+    };
+    services.saveReopenLists = [this] { SaveRecentLists(*this, recent_); };
+    services.closeProject = [this] { return closeProject(); };
+    services.settingText = [this](const std::string& section, const std::string& key) {
+        return readSetting(section, key);
+    };
+    services.projectDirectory = [this] { return project().directory; };
+    services.prcBaseName = [this] { return project().name; };
+    services.openProject = [this](const std::string& path) { openProject(path); };
+    main_ = std::make_unique<TfMain>(options, services);
+
+    project_ = new TfProject;
+    output_ = new TfRes;
+    QMdiSubWindow* projectWindow = main_->addChildWindow(project_, -1);
+    QMdiSubWindow* outputWindow = main_->addChildWindow(output_, -1);
+    main_->setStandardWindows(projectWindow, outputWindow, nullptr);
+    session_ =
+        std::make_unique<ProjectSession>(ProjectSession{project_->project(), *this, recent_});
+    wireCommands();
+}
+
+ApplicationSession::~ApplicationSession() {
+    SetMessageReporter(nullptr);
+    main_.reset();
+}
+
+Project& ApplicationSession::project() {
+    return project_->project();
+}
+
+void ApplicationSession::show() {
+    main_->show();
+}
+
+void ApplicationSession::wireCommands() {
+    main_->setCommandHandler(MainCommand::NewProject, [this](int) { newProject(); });
+    main_->setCommandHandler(MainCommand::OpenProject, [this](int) { openProject({}); });
+    main_->setCommandHandler(MainCommand::SaveProject, [this](int) { saveProject(); });
+    main_->setCommandHandler(MainCommand::SaveProjectAs, [this](int) { saveProjectAs(); });
+    main_->setCommandHandler(MainCommand::CloseProject, [this](int) { closeProject(); });
+    main_->setCommandHandler(MainCommand::NewResource,
+                             [this](int kind) { project_->newResource(kind); });
+    QObject::connect(project_, &TfProject::projectChanged, main_.get(),
+                     [this] { projectTreeChanged(); });
+}
+
+void ApplicationSession::loadSettings() {
+    settings_ = LoadSettings(ini_);
+    const DisplaySettings& display = settings_.display;
+    DesignerDisplay designer;
+    designer.grid = display.grid;
+    designer.redFrame = display.redFrame;
+    designer.setZoom(display.zoom + 1);
+    main_->applyDisplay(designer);
+    main_->setToolBarShown(display.toolBar);
+    main_->setStatusBarShown(display.statusBar);
+    std::vector<UserTool> tools;
+    for (int n = FirstUserTool; n <= LastUserTool; ++n)
+        tools.push_back({n, settings_.tools.captions[static_cast<std::size_t>(n - FirstUserTool)],
+                         settings_.tools.paths[static_cast<std::size_t>(n - 1)]});
+    main_->setUserTools(tools);
+    output_->setOutputFont(ToQString(display.outFontName), display.outFontSize);
+    project_->setExpandSetting(display.expand);
+}
+
+void ApplicationSession::handleCommandLine() {
+    const StartupPlan plan = PlanStartup(argument1_, argument2_, readSetting("Project", "Last"));
+    if (!plan.projectPath.empty())
+        openProject(plan.projectPath);
+    else
+        project().directory = PathFromQString(programDirectory_);
+    if (plan.generateIfOpen && project().projectOpen) {
+        main_->move(2000, 2000);
+        generateResources();
+        QTimer::singleShot(0, main_.get(), &QWidget::close);
+    }
+    if (plan.showUsage) {
+        ReportMessage(MessageInformation, UsageMessage);
+        QTimer::singleShot(0, main_.get(), &QWidget::close);
+    }
+}
+
+void ApplicationSession::projectTreeChanged() {
+    main_->setProjectOpen(project().projectOpen);
+}
+
+void ApplicationSession::openProject(const std::string& path) {
+    OpenProject(*session_, path);
+    project_->reloadTree();
+}
+
+void ApplicationSession::saveProject() {
+    SaveProject(*session_);
+}
+
+void ApplicationSession::saveProjectAs() {
+    SaveProjectAs(*session_);
+    project_->reloadTree();
+}
+
+bool ApplicationSession::closeProject() {
+    const bool closed = CloseProject(*session_, true);
+    project_->reloadTree();
+    return closed;
+}
+
+void ApplicationSession::newProject() {
+    if (!CloseProject(*session_, true))
+        return;
+    QFileDialog dialog(main_.get(), "Create New Project",
+                       PathToQString(project().directory.empty() ? fs::current_path().string()
+                                                                 : project().directory),
+                       DialogFilter(ProjectFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("ppp");
+    dialog.selectFile("NewProj");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::string path = PathFromQString(dialog.selectedFiles().front());
+    CloseProject(*session_, false);
+    Project& p = project();
+    const fs::path templates = fs::path(PathFromQString(programDirectory_)) / "data" / "templates";
+    CreateProjectContent(p, path, templates.string(), settings_.options.autoId);
+    setCurrentDirectory(p.directory);
+    enableProjectCommands(true);
+    project_->reloadTree();
+    setProjectCaption(p.name);
+    setMainCaption("Quillane - " + p.path);
+    SaveProject(*session_);
+    p.unsavedNewProject = false;
+    p.markIdsChanged();
+    WriteDefFile(p);
+    project_->selectNode(&p.tree.section(SectionForms).child(0));
+    project_->openNode(p.tree.section(SectionForms).child(0));
+}
+
+void ApplicationSession::generateResources() {
+    main_->runCommand(*FindMainCommand("mGenerate"));
+}
+
+std::string ApplicationSession::chooseFileToOpen(const FileDialogRequest& request) {
+    return PathFromQString(QFileDialog::getOpenFileName(main_.get(), ToQString(request.title),
+                                                        PathToQString(request.startDirectory),
+                                                        DialogFilter(request.filter)));
+}
+
+std::string ApplicationSession::chooseFileToSave(const FileDialogRequest& request) {
+    QFileDialog dialog(main_.get(), ToQString(request.title), PathToQString(request.startDirectory),
+                       DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The project's own save dialog overwrites without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(ToQString(request.defaultExtension.substr(1)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return PathFromQString(dialog.selectedFiles().front());
+}
+
+std::string ApplicationSession::readSetting(const std::string& section, const std::string& key) {
+    return ini_.readString(section, key, "");
+}
+
+void ApplicationSession::writeSetting(const std::string& section, const std::string& key,
+                                      const std::string& value) {
+    ini_.reportFailure(ini_.writeString(section, key, value));
+}
+
+void ApplicationSession::setCurrentDirectory(const std::string& directory) {
+    std::error_code error;
+    fs::current_path(directory, error);
+}
+
+bool ApplicationSession::loadCustomFont(int fontId, const std::string& path) {
+    return LoadCustomFont(fontId, path);
+}
+
+void ApplicationSession::unloadAllCustomFonts() {
+    UnloadAllCustomFonts();
+}
+
+void ApplicationSession::setProjectCaption(const std::string& caption) {
+    project_->setWindowTitle(caption.empty() ? QString("Project") : ToQString(caption));
+}
+
+void ApplicationSession::setMainCaption(const std::string& caption) {
+    main_->setWindowTitle(PathToQString(caption));
+}
+
+void ApplicationSession::enableProjectCommands(bool enabled) {
+    main_->setProjectOpen(enabled);
+}
+
+void ApplicationSession::clearErrorList() {}
+
+void ApplicationSession::closeProjectPages() {}
+
+void ApplicationSession::clearOutput() {
+    output_->clear();
+}
+
+void ApplicationSession::closeResourceEditor() {
+    for (QMdiSubWindow* window : main_->mdiArea()->subWindowList())
+        if (TfMain::childKind(window) >= 0)
+            window->close();
+}
+
+void ApplicationSession::recentListsChanged() {}
+
+void ApplicationSession::writeDefFileIfMissing() {
+    WriteDefFile(project());
+}
+
+void ApplicationSession::createUserDefinedFiles() {
+    CreateUserDefinedFiles(project().directory);
+}
+
+} // namespace quillane::ui

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectHost.h"
+#include "core/project/RecentLists.h"
+#include "core/shell/IniFile.h"
+#include "core/shell/Settings.h"
+#include "core/shell/WindowPositions.h"
+
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace quillane::ui {
+
+class DialogMessageReporter;
+class TfMain;
+class TfProject;
+class TfRes;
+
+// The running IDE: the settings file, the windows and the open project, wired together.
+// It is the project file code's host, so opening, saving and closing reach the windows.
+class ApplicationSession : public ProjectHost {
+public:
+    ApplicationSession(const QString& programDirectory, std::string argument1,
+                       std::string argument2);
+    ~ApplicationSession() override;
+
+    TfMain& mainWindow() { return *main_; }
+    TfProject& projectWindow() { return *project_; }
+    TfRes& outputWindow() { return *output_; }
+    Project& project();
+    ProjectSession& projectSession() { return *session_; }
+    const Settings& settings() const { return settings_; }
+    IniFile& settingsFile() { return ini_; }
+
+    void show();
+
+    // The file commands of the main window.
+    void newProject();
+    void openProject(const std::string& path);
+    void saveProject();
+    void saveProjectAs();
+    bool closeProject();
+    void generateResources();
+
+    // ProjectHost
+    std::string chooseFileToOpen(const FileDialogRequest& request) override;
+    std::string chooseFileToSave(const FileDialogRequest& request) override;
+    std::string readSetting(const std::string& section, const std::string& key) override;
+    void writeSetting(const std::string& section, const std::string& key,
+                      const std::string& value) override;
+    void setCurrentDirectory(const std::string& directory) override;
+    bool loadCustomFont(int fontId, const std::string& path) override;
+    void unloadAllCustomFonts() override;
+    void setProjectCaption(const std::string& caption) override;
+    void setMainCaption(const std::string& caption) override;
+    void enableProjectCommands(bool enabled) override;
+    void clearErrorList() override;
+    void closeProjectPages() override;
+    void clearOutput() override;
+    void closeResourceEditor() override;
+    void recentListsChanged() override;
+    void writeDefFileIfMissing() override;
+    void createUserDefinedFiles() override;
+
+private:
+    void loadSettings();
+    void handleCommandLine();
+    void wireCommands();
+    void projectTreeChanged();
+
+    QString programDirectory_;
+    std::string argument1_;
+    std::string argument2_;
+    IniFile ini_;
+    bool settingsExisted_ = false;
+    Settings settings_;
+    IniWindowPositionStore positions_;
+    std::unique_ptr<DialogMessageReporter> reporter_;
+    std::unique_ptr<TfMain> main_;
+    TfProject* project_ = nullptr;
+    TfRes* output_ = nullptr;
+    RecentLists recent_;
+    std::unique_ptr<ProjectSession> session_;
+};
+
+} // namespace quillane::ui

@@ -1,0 +1,445 @@
+#include "core/project/ProjectFile.h"
+
+#include "OldProjectText.h"
+#include "ProjectFixtures.h"
+#include "core/project/ControlRecord.h"
+#include "core/project/NewControl.h"
+#include "core/project/ProjectLines.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace quillane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    std::string file(const std::string& name) const { return (dir / name).string(); }
+
+    // A current project file named `name`.ppp in the test directory.
+    std::string writeProject(const std::string& name, int autoId = 1001) {
+        Project scratch;
+        test::BuildStarterTree(scratch, name, autoId);
+        scratch.tree.program().child(0).setText(std::to_string(scratch.nextAutoId));
+        WriteFile(file(name + ".ppp"), WriteProjectText(scratch.tree));
+        return file(name + ".ppp");
+    }
+    std::size_t filesInDir() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}));
+    }
+    bool open(const std::string& path) { return OpenProject(session, path); }
+
+    test::TempDir dir;
+    test::RecordingReporter reporter;
+    test::FakeProjectHost host;
+    Project project;
+    RecentLists recent;
+    ProjectSession session{project, host, recent};
+};
+
+TEST_F(ProjectFileTest, OpensACurrentFile) {
+    const std::string path = writeProject("Game");
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_FALSE(project.resourcesChanged);
+    EXPECT_FALSE(project.idsChanged);
+    EXPECT_EQ(project.name, "Game");
+    EXPECT_EQ(project.path, path);
+    EXPECT_EQ(project.directory, dir.path().string());
+    EXPECT_EQ(project.nextAutoId, 1004);
+    EXPECT_EQ(project.nextFontId, 128);
+    EXPECT_EQ(project.tree.section(SectionUnits).child(0).imageIndex(), ImageMainSource);
+    EXPECT_EQ(project.tree.section(SectionResource).child(1).imageIndex(), ImageSource);
+    EXPECT_EQ(host.setting("Project", "Last"), path);
+    EXPECT_EQ(host.currentDirectory, dir.path().string());
+    EXPECT_EQ(host.projectCaption, "Game");
+    EXPECT_EQ(host.mainCaption, "Quillane - " + path);
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_TRUE(host.happened("clearErrorList"));
+    EXPECT_TRUE(host.happened("writeDefFile"));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(filesInDir(), 1u);
+}
+
+TEST_F(ProjectFileTest, MissingFileIsReportedAndTheCurrentProjectStays) {
+    ASSERT_TRUE(open(writeProject("Game")));
+    const std::string missing = file("Nope.ppp");
+    EXPECT_FALSE(open(missing));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageError);
+    EXPECT_EQ(reporter.messages[0].text, "File: {" + missing + "} does not exists.");
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_EQ(project.name, "Game");
+}
+
+TEST_F(ProjectFileTest, OpenDialogAndItsCancel) {
+    project.directory = "/start/here";
+    EXPECT_FALSE(open(""));
+    ASSERT_EQ(host.dialogs.size(), 1u);
+    EXPECT_EQ(host.dialogs[0].title, "Open Quillane Project");
+    EXPECT_EQ(host.dialogs[0].filter, "Quillane Project|*.ppp");
+    EXPECT_EQ(host.dialogs[0].defaultExtension, ".ppp");
+    EXPECT_EQ(host.dialogs[0].startDirectory, "/start/here");
+    EXPECT_FALSE(project.projectOpen);
+
+    host.openAnswer = writeProject("Chosen");
+    EXPECT_TRUE(open(""));
+    EXPECT_EQ(project.name, "Chosen");
+}
+
+TEST_F(ProjectFileTest, CustomFontsAreLoadedAndSetTheNextFontId) {
+    Project scratch;
+    test::BuildStarterTree(scratch, "Fonts", 1001);
+    for (const char* id : {"140", "130"}) {
+        ProjectNode& font = scratch.tree.section(SectionFonts).addChild(std::string("Font") + id);
+        for (const std::string& text :
+             {std::string("1"), std::string(id) + ".txt", std::string(id), std::string("-1")})
+            font.addChild(text);
+    }
+    WriteFile(file("Fonts.ppp"), WriteProjectText(scratch.tree));
+    host.failingFonts.insert("130.txt");
+    ASSERT_TRUE(open(file("Fonts.ppp")));
+    EXPECT_EQ(host.loadedFonts,
+              (std::vector<std::pair<int, std::string>>{{140, "140.txt"}, {130, "130.txt"}}));
+    EXPECT_EQ(project.nextFontId, 141);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
+    EXPECT_EQ(reporter.messages[0].text, "Error opening custom font file: {130.txt}");
+}
+
+struct MalformedCase {
+    std::string name;
+    std::string content;
+    std::string problem;
+};
+
+TEST_F(ProjectFileTest, MalformedFilesGiveOneErrorAndChangeNothing) {
+    using namespace std::string_literals;
+    const std::string valid = ReadFile(writeProject("Valid"));
+    const std::vector<MalformedCase> cases = {
+        {"deeper", "Application\r\n\tProgram\r\n\t\t\t\t1\r\n", "Line 3: level 4"},
+        {"counter",
+         "Application\r\n\tProgram\r\n\t\tabc \r\n" + valid.substr(valid.find("\t\t1001")),
+         "Line 3: the next auto ID \"abc"},
+        {"sections", test::JoinCrLf(test::ProgramWithoutFlag()) + "Forms\r\n", "2 sections"},
+        {"nul", valid.substr(0, 40) + "\0"s + valid.substr(40), "NUL"},
+        {"megabyte line", valid + std::string(1 << 20, 'x'), "longer than"},
+        {"empty", "", "empty"},
+        {"binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s,
+         "Line 2: the line holds the control character 26"},
+    };
+    ASSERT_TRUE(open(writeProject("Current")));
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.messages.clear();
+        const std::string path = file("Bad.ppp");
+        WriteFile(path, c.content);
+        const std::size_t before = filesInDir();
+        EXPECT_FALSE(open(path));
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        EXPECT_EQ(reporter.messages[0].kind, MessageError);
+        EXPECT_NE(reporter.messages[0].text.find("{" + path + "}"), std::string::npos);
+        EXPECT_NE(reporter.messages[0].text.find(c.problem), std::string::npos)
+            << reporter.messages[0].text;
+        EXPECT_EQ(ReadFile(path), c.content);
+        EXPECT_EQ(filesInDir(), before);
+        EXPECT_TRUE(project.projectOpen);
+        EXPECT_EQ(project.name, "Current");
+        EXPECT_EQ(host.setting("Project", "Last"), file("Current.ppp"));
+    }
+}
+
+// Bracketing a line indented with blanks lowers its level below that of its children.
+TEST_F(ProjectFileTest, TextTheRepairWouldBreakIsRefusedBeforeAnythingChanges) {
+    ASSERT_TRUE(open(writeProject("Current")));
+    std::string text = ReadFile(writeProject("Broken"));
+    const std::string forms = "Forms\r\n";
+    text.insert(text.find(forms) + forms.size(),
+                "\tF\r\n\t\t1,L,2,0,0,1,1,1,0,>>>,\r\n\t\t\t<first>\r\n\t\t\t "
+                "indented\r\n\t\t\t\t\tdeeper\r\n");
+    WriteFile(file("Broken.ppp"), text);
+    const std::size_t before = filesInDir();
+    EXPECT_FALSE(open(file("Broken.ppp")));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_NE(reporter.messages[0].text.find("level 5 follows a line of level 3"),
+              std::string::npos)
+        << reporter.messages[0].text;
+    EXPECT_EQ(ReadFile(file("Broken.ppp")), text);
+    EXPECT_EQ(filesInDir(), before);
+    EXPECT_EQ(project.name, "Current");
+    EXPECT_TRUE(project.projectOpen);
+}
+
+TEST_F(ProjectFileTest, OldFileIsConvertedOnDiskWithItsOriginalKept) {
+    const std::string original = test::JoinCrLf(test::OldProjectLines());
+    const std::string path = file("Old.ppp");
+    WriteFile(path, original);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(ReadFile(file("Old.old")), original);
+    ASSERT_FALSE(reporter.messages.empty());
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Quillane found old project file format}\n\n\t- File {Old.ppp} was "
+              "converted.\n\t- Original file was saved with extension (*.old)");
+    EXPECT_EQ(reporter.messages.size(), 1u);
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_TRUE(project.idsChanged);
+    EXPECT_EQ(project.tree.topLevelCount(), static_cast<std::size_t>(SectionCount));
+    EXPECT_EQ(project.tree.program().childCount(), 15u);
+    EXPECT_EQ(project.tree.program().child(12).text(), "1");
+    EXPECT_EQ(project.tree.section(SectionAlerts).child(0).child(6).text(), "0");
+    EXPECT_TRUE(host.happened("createUserDefinedFiles"));
+    EXPECT_EQ(ReadFile(path), WriteProjectText(project.tree));
+
+    // Nothing is left to convert: reopening neither converts nor reports.
+    reporter.messages.clear();
+    reporter.answers.push_back(ResultNo);
+    ASSERT_TRUE(open(path));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageYesNoCancel);
+    EXPECT_FALSE(project.resourcesChanged);
+    EXPECT_EQ(ReadFile(file("Old.old")), original);
+}
+
+TEST_F(ProjectFileTest, ShortProgramNodeIsCompletedOnceAndItsRecordsConvertedOnce) {
+    std::vector<std::string> lines = {"Application", "\tProgram"};
+    for (const char* child : {"1100", "1001", "Tiny", "1", "0.09", "1002", "Tiny", "Tiny.bmp"})
+        lines.push_back(std::string("\t\t") + child);
+    for (const char* line : {"Forms", "\tForm1004", "\t\t1005,B,1,40,40,37,12,1,1,0,1,1,0,OK,",
+                             "Menus", "Strings", "Alerts", "Bitmaps", "Units", "Resource"})
+        lines.push_back(line);
+    const std::string path = file("Tiny.ppp");
+    WriteFile(path, test::JoinCrLf(lines));
+    ASSERT_TRUE(open(path));
+    ASSERT_TRUE(CloseProject(session, false));
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(project.tree.section(SectionForms).child(0).child(0).text(),
+              "1005,B,1,40,40,37,12,1,1,0,1,1,0,0,0,0,OK,");
+    EXPECT_EQ(project.tree.program().childCount(), 15u);
+    EXPECT_EQ(project.tree.program().child(9).text(), "1100");
+    EXPECT_EQ(project.nextAutoId, 1101);
+    EXPECT_FALSE(project.resourcesChanged);
+}
+
+TEST_F(ProjectFileTest, TrailingBlankRepairNamesErr) {
+    std::vector<std::string> lines = test::OldProjectLines();
+    lines[lines.size() - 1] += "  ";
+    const std::string original = test::JoinCrLf(lines);
+    WriteFile(file("Old.ppp"), original);
+    ASSERT_TRUE(open(file("Old.ppp")));
+    EXPECT_EQ(ReadFile(file("Old.err")), original);
+    EXPECT_FALSE(fs::exists(file("Old.old")));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Quillane found some errors in project or import file}\n\n\t- File {Old.ppp} "
+              "was fixed.\n\t- Original file was saved with extension (*.err)");
+}
+
+TEST_F(ProjectFileTest, RepairWithoutPossibleCopyOpensInMemoryOnly) {
+    const std::string original = test::JoinCrLf(test::OldProjectLines());
+    WriteFile(file("Old.ppp"), original);
+    WriteFile(file("Old.old"), "kept");
+    ASSERT_TRUE(open(file("Old.ppp")));
+    EXPECT_EQ(ReadFile(file("Old.ppp")), original);
+    EXPECT_EQ(ReadFile(file("Old.old")), "kept");
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_EQ(project.tree.program().child(12).text(), "1");
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
+}
+
+TEST_F(ProjectFileTest, TreeOnlyConversionIsReportedAndNotWritten) {
+    Project scratch;
+    test::BuildStarterTree(scratch, "Eight", 1001);
+    while (scratch.tree.topLevelCount() > 8)
+        scratch.tree.root().deleteChild(8);
+    const std::string text = WriteProjectText(scratch.tree);
+    WriteFile(file("Eight.ppp"), text);
+    ASSERT_TRUE(open(file("Eight.ppp")));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Project converting}\n\n\t- Quillane find a old project type.\n\t- Project will "
+              "be converted to new type !!!");
+    EXPECT_EQ(project.tree.topLevel(8).text(), "Extern");
+    EXPECT_EQ(project.tree.topLevel(14).text(), "Integer");
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_EQ(ReadFile(file("Eight.ppp")), text);
+}
+
+TEST_F(ProjectFileTest, RepairedOnlyFileStillReportsTheTreeConversion) {
+    Project scratch;
+    test::BuildStarterTree(scratch, "Eight", 1001);
+    while (scratch.tree.topLevelCount() > 8)
+        scratch.tree.root().deleteChild(8);
+    scratch.tree.section(SectionUnits).child(0).setText("Eight.c ");
+    WriteFile(file("Eight.ppp"), WriteProjectText(scratch.tree));
+    ASSERT_TRUE(open(file("Eight.ppp")));
+    ASSERT_EQ(reporter.messages.size(), 2u);
+    EXPECT_NE(reporter.messages[0].text.find("(*.err)"), std::string::npos);
+    EXPECT_EQ(reporter.messages[1].text.substr(0, 20), "{Project converting}");
+    EXPECT_EQ(project.tree.section(SectionUnits).child(0).text(), "Eight.c");
+    EXPECT_EQ(ReadFile(file("Eight.ppp")), WriteProjectText(project.tree));
+}
+
+TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
+    const std::string path = writeProject("Game");
+    const std::string first = ReadFile(path);
+    ASSERT_TRUE(open(path));
+    project.tree.section(SectionUnits).addChild("extra.c");
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_FALSE(project.resourcesChanged);
+    EXPECT_EQ(ReadFile(file("Game.~pp")), first);
+    const std::string second = ReadFile(path);
+    EXPECT_NE(second, first);
+
+    WriteFile(path, "sentinel");
+    host.settings.clear();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(ReadFile(path), "sentinel");
+    EXPECT_EQ(host.setting("Project", "Last"), path);
+
+    WriteFile(path, second);
+    project.tree.section(SectionUnits).addChild("more.c");
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(ReadFile(file("Game.~pp")), first);
+    EXPECT_NE(ReadFile(path).find("\tmore.c\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(path + ".quillane-tmp"));
+}
+
+TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
+    host.writeSetting("Options", "BackupPRJ", "0");
+    ASSERT_TRUE(open(writeProject("Game")));
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_FALSE(fs::exists(file("Game.~pp")));
+}
+
+TEST_F(ProjectFileTest, FailedWriteLeavesThePreviousFile) {
+    const std::string path = writeProject("Game");
+    const std::string previous = ReadFile(path);
+    ASSERT_TRUE(open(path));
+    fs::create_directory(path + ".quillane-tmp");
+    project.markChanged();
+    EXPECT_FALSE(SaveProject(session));
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_TRUE(project.resourcesChanged);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageError);
+    EXPECT_NE(reporter.messages[0].text.find(path), std::string::npos);
+
+    // The prompt does not go on as if saved.
+    reporter.answers.push_back(ResultYes);
+    EXPECT_FALSE(CloseProject(session, true));
+    EXPECT_TRUE(project.projectOpen);
+}
+
+TEST_F(ProjectFileTest, NewProjectCounterIsStoredAtFirstSave) {
+    test::BuildStarterTree(project, "Game", 1001);
+    EXPECT_EQ(project.tree.program().child(1).text(), "1001");
+    EXPECT_EQ(project.tree.program().child(5).text(), "1002");
+    EXPECT_EQ(project.tree.program().child(9).text(), "1003");
+    ProjectNode& form = project.tree.section(SectionForms).addChild("Form1004", ImageForm);
+    form.addChild(NewControlRecordText(KindForm, project.takeAutoId()));
+    NewControlRecord(project, form, KindButton);
+    EXPECT_EQ(form.child(0).text().substr(0, 14), "1004,Form1004,");
+    EXPECT_EQ(form.child(1).text().substr(0, 16), "1005,Button1005,");
+    project.projectOpen = project.unsavedNewProject = true;
+    project.name = "Game";
+    project.directory = dir.path().string();
+    project.path = file("Game.ppp");
+    host.saveAnswer = project.path;
+    ASSERT_TRUE(SaveProjectAs(session));
+    const std::string text = ReadFile(file("Game.ppp"));
+    const auto lines = SplitProjectLines(text);
+    ASSERT_GT(lines.size(), 29u);
+    EXPECT_EQ(lines[2], "\t\t1006");
+    EXPECT_EQ(lines[26], "\t\t1");
+    EXPECT_EQ(lines[29], "Forms");
+    EXPECT_FALSE(project.unsavedNewProject);
+}
+
+TEST_F(ProjectFileTest, SaveAsRenamesScriptAndHeader) {
+    ASSERT_TRUE(open(writeProject("Old")));
+    WriteFile(file("Old.rcp"), "script");
+    WriteFile(file("Old.h"), "header");
+    host.saveAnswer = file("New.ppp");
+    ASSERT_TRUE(SaveProjectAs(session));
+    EXPECT_EQ(host.dialogs.back().title, "Save Project");
+    EXPECT_EQ(ReadFile(file("New.rcp")), "script");
+    EXPECT_EQ(ReadFile(file("New.h")), "header");
+    EXPECT_FALSE(fs::exists(file("Old.rcp")));
+    EXPECT_EQ(project.name, "New");
+    EXPECT_EQ(project.path, file("New.ppp"));
+    EXPECT_EQ(project.tree.program().child(2).text(), "New");
+    EXPECT_EQ(project.tree.section(SectionResource).child(0).text(), "New.rcp");
+    EXPECT_EQ(project.tree.section(SectionResource).child(1).text(), "New.h");
+    EXPECT_EQ(host.projectCaption, "New");
+    EXPECT_EQ(host.mainCaption, "Quillane - " + file("New.ppp"));
+    EXPECT_EQ(host.setting("Project", "Last"), file("New.ppp"));
+    EXPECT_TRUE(fs::exists(file("Old.ppp")));
+    EXPECT_EQ(ReadFile(file("New.ppp")), WriteProjectText(project.tree));
+
+    host.saveAnswer.clear();
+    EXPECT_FALSE(SaveProjectAs(session));
+}
+
+TEST_F(ProjectFileTest, SavePromptAnswers) {
+    ASSERT_TRUE(open(writeProject("Game")));
+    EXPECT_TRUE(AskSaveProject(session));
+    EXPECT_TRUE(reporter.messages.empty());
+
+    project.markChanged();
+    reporter.answers = {ResultCancel, ResultNo, ResultYes};
+    EXPECT_FALSE(AskSaveProject(session));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageYesNoCancel);
+    EXPECT_EQ(reporter.messages[0].text.substr(0, 31), "To save current Project: {Game}");
+    EXPECT_TRUE(AskSaveProject(session));
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_TRUE(AskSaveProject(session));
+    EXPECT_FALSE(project.resourcesChanged);
+
+    project.markChanged();
+    project.unsavedNewProject = true;
+    reporter.answers = {ResultYes};
+    EXPECT_FALSE(AskSaveProject(session));
+    EXPECT_EQ(host.dialogs.back().title, "Save Project");
+}
+
+TEST_F(ProjectFileTest, CloseEmptiesEverythingAndFillsTheReopenList) {
+    const std::string a = writeProject("A");
+    const std::string b = writeProject("B");
+    for (const std::string& path : {a, b, a})
+        ASSERT_TRUE(open(path));
+    ASSERT_TRUE(CloseProject(session, true));
+    EXPECT_EQ(recent.projects, (RecentList{a, b}));
+    EXPECT_FALSE(project.projectOpen);
+    EXPECT_TRUE(project.tree.empty());
+    EXPECT_EQ(host.mainCaption, "Quillane");
+    EXPECT_FALSE(host.commandsEnabled);
+    for (const char* event : {"closeProjectPages", "clearOutput", "closeResourceEditor"})
+        EXPECT_TRUE(host.happened(event)) << event;
+    EXPECT_EQ(host.fontUnloads, 3);
+    EXPECT_TRUE(CloseProject(session, true));
+    EXPECT_EQ(host.fontUnloads, 3);
+}
+
+TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
+    ASSERT_TRUE(open(writeProject("Game")));
+    project.markChanged();
+    reporter.answers = {ResultCancel, ResultCancel};
+    EXPECT_FALSE(CloseProject(session, true));
+    EXPECT_FALSE(open(writeProject("Other")));
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_EQ(project.name, "Game");
+}
+
+} // namespace
+} // namespace quillane
