@@ -70,6 +70,7 @@ void Builder::buildProject(int mode) {
         return;
     }
     RunningMark mark(running_);
+    generationFailed_ = false;
     ToolChain tools(settings_, ProjectNamesOf(project_));
     BuildFeedback& feedback = services_.feedback;
 
@@ -187,8 +188,10 @@ bool Builder::generate(const ToolChain& tools, const Flags& flags) {
     for (const std::string& line : services_.generator.progressLines(flags.header))
         services_.output.appendLine(line);
     // Going on would compile the script of an earlier generation as if it were this one.
-    return services_.generator.generate(inDirectory(tools.scriptName()),
-                                        inDirectory(tools.headerName()), flags.header);
+    generationFailed_ = !services_.generator.generate(inDirectory(tools.scriptName()),
+                                                      inDirectory(tools.headerName()),
+                                                      flags.header);
+    return !generationFailed_;
 }
 
 void Builder::compileAndLink(int mode, const ToolChain& tools) {

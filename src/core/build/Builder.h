@@ -59,6 +59,9 @@ public:
     void stop() { pipe_.stop(); }
     bool hasAbandonedChildren() { return pipe_.hasAbandonedChildren(); }
     bool running() const { return running_; }
+    // Whether the last build stopped because the script or header could not be written:
+    // a failure the error list cannot show, since no tool ran.
+    bool generationFailed() const { return generationFailed_; }
 
 private:
     struct Flags {
@@ -86,6 +89,7 @@ private:
     PipeRunner pipe_;
     std::string directory_;
     bool running_ = false;
+    bool generationFailed_ = false;
 };
 
 } // namespace quillane

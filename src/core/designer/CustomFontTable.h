@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/designer/CFont.h"
+#include "core/project/FontList.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace quillane {
 
 inline constexpr int FontSlotCount = 256;
-inline constexpr int FirstCustomFontId = 128;
 
 // The process-wide table of loaded custom fonts, one slot per font ID 0 to 255.
 // Every operation refuses an ID outside that range.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
-#include <sstream>
 
 namespace quillane {
 
@@ -16,12 +16,12 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
     if (!std::filesystem::exists(path, ec))
         return false;
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (!(in && content << in.rdbuf())) {
+    // An empty file is a file with no lines, not a read error.
+    const std::string text(in ? std::string(std::istreambuf_iterator<char>(in), {}) : "");
+    if (!in || in.bad()) {
         error = "Cannot read \"" + path.string() + "\"";
         return true;
     }
-    const std::string text = content.str();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')

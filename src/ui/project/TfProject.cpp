@@ -1,20 +1,21 @@
 #include "ui/project/TfProject.h"
 
+#include "core/designer/CustomFontTable.h"
 #include "core/project/ControlRecord.h"
+#include "core/project/FontList.h"
 #include "core/project/NewProject.h"
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
 #include "core/shell/Messages.h"
 #include "ui/project/ProjectTreeModel.h"
+#include "ui/project/PropertyInspector.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -38,13 +39,9 @@ TfProject::TfProject(QWidget* parent) : QWidget(parent) {
     cTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     model_ = new ProjectTreeModel(project_, this);
     cTree_->setModel(model_);
-    gProperties_ = new QTableWidget(0, 2);
-    gProperties_->setObjectName("gProperties");
-    gProperties_->horizontalHeader()->setStretchLastSection(true);
-    gProperties_->horizontalHeader()->hide();
-    gProperties_->verticalHeader()->hide();
+    inspector_ = new PropertyInspector(project_);
     pages_->addTab(cTree_, "Project");
-    pages_->addTab(gProperties_, "Properties");
+    pages_->addTab(inspector_, "Properties");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
@@ -215,6 +212,10 @@ void TfProject::deleteSelectedNode() {
         return;
     if (ReportMessage(MessageYesNo, DeleteNodeQuestion(*node)) != ResultYes)
         return;
+    inspector_->clearElement();
+    emit closeResourceEditorsRequested();
+    if (SectionOf(*node) == SectionFonts)
+        UnloadCustomFont(CustomFontId(*node));
     DeleteResourceNode(project_, *node);
     model_->reload();
     changed();
@@ -259,6 +260,8 @@ void TfProject::openNode(ProjectNode& node) {
         return;
     if (section >= SectionForms && section <= SectionBitmaps)
         project_.currentResourceNode = &node;
+    if (section != SectionUnits && section != SectionResource && section != SectionExtern)
+        inspector_->clearElement();
     // The designer gives a new form its own record as it opens it.
     if (section == SectionForms && node.childCount() == 0) {
         AddNewFormRecords(project_, node);

@@ -7,7 +7,6 @@
 
 class QMenu;
 class QTabWidget;
-class QTableWidget;
 class QTreeView;
 class QAction;
 class QModelIndex;
@@ -15,6 +14,7 @@ class QModelIndex;
 namespace quillane::ui {
 
 class ProjectTreeModel;
+class PropertyInspector;
 
 // The project window: owns the project, shows its tree and carries out the tree commands.
 class TfProject : public QWidget {
@@ -39,12 +39,16 @@ public:
 
     QMenu* popupMenu() const { return pmTree_; }
     QTreeView* tree() const { return cTree_; }
+    // The "Properties" page; designers and editors show their elements through it.
+    PropertyInspector* inspector() const { return inspector_; }
 
 signals:
     // A resource or file node asks for its designer or editor; the main window routes it.
     void openResourceRequested(quillane::ProjectNode* node, int section);
     // A control record was clicked: the open form designer selects that control.
     void selectControlRequested(int controlId);
+    // A node leaves the project: every resource window closes first.
+    void closeResourceEditorsRequested();
     // Anything in the tree changed, so captions and enabled commands may change.
     void projectChanged();
 
@@ -59,7 +63,7 @@ private:
     bool expandSetting_ = true;
     QTabWidget* pages_ = nullptr;
     QTreeView* cTree_ = nullptr;
-    QTableWidget* gProperties_ = nullptr;
+    PropertyInspector* inspector_ = nullptr;
     ProjectTreeModel* model_ = nullptr;
     QMenu* pmTree_ = nullptr;
     QList<QAction*> openProjectOnly_;

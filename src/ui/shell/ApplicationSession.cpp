@@ -12,6 +12,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
 #include "ui/build/TfRes.h"
+#include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/FileDialogs.h"
@@ -20,9 +21,9 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 
@@ -100,7 +101,12 @@ Project& ApplicationSession::project() {
 }
 
 void ApplicationSession::show() {
+    // The stored default of 300 by 300 fits no work; a first start fills the screen instead.
+    const bool placed = ini_.hasSection("MainPosition");
     main_->show();
+    if (!placed)
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            main_->setGeometry(screen->availableGeometry());
 }
 
 void ApplicationSession::wireCommands() {
@@ -113,6 +119,8 @@ void ApplicationSession::wireCommands() {
                              [this](int kind) { project_->newResource(kind); });
     QObject::connect(project_, &TfProject::projectChanged, main_.get(),
                      [this] { projectTreeChanged(); });
+    QObject::connect(project_, &TfProject::closeResourceEditorsRequested, main_.get(),
+                     [this] { closeResourceEditor(); });
 }
 
 void ApplicationSession::loadSettings() {
@@ -132,6 +140,7 @@ void ApplicationSession::loadSettings() {
     main_->setUserTools(tools);
     output_->setOutputFont(ToQString(display.outFontName), display.outFontSize);
     project_->setExpandSetting(display.expand);
+    project_->inspector()->setOptions(settings_.options);
 }
 
 void ApplicationSession::handleCommandLine() {

@@ -316,6 +316,10 @@ TEST_F(BuilderTest, FailedGenerationEndsTheBuild) {
     generator.succeeds = false;
     EXPECT_EQ(build(BuildAll), (Lines{Generate, Done}));
     EXPECT_TRUE(tools.started.empty());
+    EXPECT_TRUE(builder.generationFailed());
+    generator.succeeds = true;
+    build(BuildGenerate);
+    EXPECT_FALSE(builder.generationFailed());
 }
 
 TEST_F(BuilderTest, ClosedProjectShowsAMessageOnly) {

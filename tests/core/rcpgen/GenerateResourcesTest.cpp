@@ -90,6 +90,14 @@ TEST_F(GenerateResourcesTest, CopiesUserDefinedRcpWhateverItsLineEnds) {
               (Lines{"", "// one", "TWO", "", "three", SectionComment("Program")}));
 }
 
+TEST_F(GenerateResourcesTest, EmptyUserDefinedRcpAddsNothing) {
+    write("UserDefined.rcp", "");
+    ASSERT_TRUE(generate(true).ok());
+    Lines script = CrLfLines(read("Demo.rcp"));
+    EXPECT_EQ(Lines(script.begin() + 8, script.begin() + 10),
+              (Lines{"", SectionComment("Program")}));
+}
+
 struct FailureCase {
     const char* what;
     void (*spoil)(TestProject&);
