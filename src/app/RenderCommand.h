@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace quillane {
+
+// Exit codes of the render command.
+enum RenderExit : int {
+    RenderDone = 0,
+    // Nothing was written: bad arguments, an unreadable project, no such form, no fonts,
+    // or a picture file that could not be written.
+    RenderFailed = 1,
+    // The picture was written, but some element could not be drawn as stored (each one is
+    // named on standard error).
+    RenderIncomplete = 2,
+};
+
+// `quillane Project.ppp --render FormName out.png [--zoom N]`: draws the form as the form
+// designer shows it, without a display, and writes it as a PNG file. Messages go to
+// standard error; the result is a RenderExit.
+int RunRenderCommand(const std::string& projectPath, const std::string& formName,
+                     const std::string& pngPath, int zoom);
+
+} // namespace quillane
