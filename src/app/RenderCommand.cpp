@@ -29,12 +29,6 @@ void Fail(const std::string& text) {
     std::fprintf(stderr, "quillane: %s\n", text.c_str());
 }
 
-fs::path ExecutableDirectory() {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : exe.parent_path();
-}
-
 // Passes every message on to the terminal and remembers whether any was an error or a
 // warning, which makes a written picture incomplete.
 class CountingReporter : public TerminalMessageReporter {
@@ -59,7 +53,7 @@ bool SavePng(const Canvas& canvas, const std::string& path) {
 } // namespace
 
 int RunRenderCommand(const std::string& projectPath, const std::string& formName,
-                     const std::string& pngPath, int zoom) {
+                     const std::string& pngPath, int zoom, const std::string& programDirectory) {
     if (zoom < DesignerDisplay::MinZoom || zoom > DesignerDisplay::MaxZoom) {
         Fail("the zoom must be 1, 2 or 3, not " + std::to_string(zoom));
         return RenderFailed;
@@ -69,8 +63,7 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
         return RenderFailed;
     }
     CountingReporter messages;
-    const fs::path programDirectory = ExecutableDirectory();
-    const fs::path dataDirectory = programDirectory / "data";
+    const fs::path dataDirectory = fs::path(programDirectory) / "data";
     const IniFile ini(LocateSettingsFile(programDirectory));
     const PaintDisplay display = PaintDisplayFromSettings(LoadSettings(ini).display);
     // Custom fonts take their colours when they are loaded, so these come first.
@@ -83,7 +76,7 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
     }
 
     Project project;
-    project.programDirectory = programDirectory.string();
+    project.programDirectory = programDirectory;
     TerminalProjectHost host(ini);
     RecentLists recent;
     ProjectSession session{project, host, recent};

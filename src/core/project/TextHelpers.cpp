@@ -58,19 +58,6 @@ bool HasLongLines(const std::vector<std::string>& lines) {
     return false;
 }
 
-std::optional<int> ParseDecimal(std::string_view text) {
-    const bool plus = !text.empty() && text.front() == '+';
-    if (plus)
-        text.remove_prefix(1);
-    if (text.empty() || (plus && text.front() == '-'))
-        return std::nullopt;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 int TextToIntDef(std::string_view text, int fallback) {
     return ParseDecimal(text).value_or(fallback);
 }

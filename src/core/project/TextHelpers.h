@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/AsciiText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +21,6 @@ std::vector<std::string> SplitLongLines(const std::vector<std::string>& lines);
 // Whether any line is longer than the limit, so the caller knows to tell the user.
 bool HasLongLines(const std::vector<std::string>& lines);
 
-// A decimal integer (optional sign) that fits 32 bits, or nothing.
-std::optional<int> ParseDecimal(std::string_view text);
 int TextToIntDef(std::string_view text, int fallback);
 
 std::string EncodeCommaText(const std::vector<std::string>& items);

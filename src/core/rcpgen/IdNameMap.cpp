@@ -5,14 +5,11 @@
 #include "core/project/Sections.h"
 #include "core/rcpgen/CheckedFields.h"
 #include "core/rcpgen/ScriptRecord.h"
+#include "core/shell/AsciiText.h"
 
 namespace quillane {
 
 namespace {
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isNumber(std::string_view text, long long value) {
     auto parsed = ParseNumber(text);
     return parsed && *parsed == value;
@@ -39,17 +36,12 @@ bool controlIsDefined(int kind, const GeneratorOptions& options) {
 std::size_t IdNameMap::CaselessHash::operator()(std::string_view text) const {
     std::size_t hash = 1469598103934665603ull;
     for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
     return hash;
 }
 
 bool IdNameMap::CaselessEqual::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
+    return EqualsIgnoringCase(a, b);
 }
 
 void IdNameMap::add(std::string_view id, std::string_view name) {

@@ -1,32 +1,12 @@
 #include "core/shell/IniDocument.h"
 
+#include "core/shell/AsciiText.h"
 #include "core/shell/IniValues.h"
 
 namespace quillane {
 
 namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
-}
 
 std::string withoutLineBreaks(std::string_view text) {
     std::string result(text);
@@ -63,16 +43,16 @@ IniDocument IniDocument::Parse(std::string_view text) {
 
         Line line;
         line.text = std::string(raw);
-        std::string_view trimmed = trimBlanks(raw);
+        std::string_view trimmed = TrimBlanks(raw);
         std::size_t close = trimmed.find(']');
         std::size_t equals = trimmed.find('=');
         if (trimmed.starts_with('[') && close != std::string_view::npos) {
             line.kind = LineKind::Section;
-            line.name = std::string(trimBlanks(trimmed.substr(1, close - 1)));
+            line.name = std::string(TrimBlanks(trimmed.substr(1, close - 1)));
         } else if (!trimmed.starts_with(';') && equals != std::string_view::npos) {
             line.kind = LineKind::Key;
-            line.name = std::string(trimBlanks(trimmed.substr(0, equals)));
-            line.value = std::string(trimBlanks(trimmed.substr(equals + 1)));
+            line.name = std::string(TrimBlanks(trimmed.substr(0, equals)));
+            line.value = std::string(TrimBlanks(trimmed.substr(equals + 1)));
         }
         document.lines_.push_back(std::move(line));
     }
@@ -92,14 +72,14 @@ std::string IniDocument::serialize() const {
 
 std::size_t IniDocument::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == LineKind::Section && sameName(lines_[i].name, section))
+        if (lines_[i].kind == LineKind::Section && EqualsIgnoringCase(lines_[i].name, section))
             return i;
     return lines_.size();
 }
 
 std::size_t IniDocument::findKey(std::size_t header, std::string_view key) const {
     for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i)
-        if (lines_[i].kind == LineKind::Key && sameName(lines_[i].name, key))
+        if (lines_[i].kind == LineKind::Key && EqualsIgnoringCase(lines_[i].name, key))
             return i;
     return lines_.size();
 }
@@ -121,11 +101,11 @@ std::optional<std::string> IniDocument::value(std::string_view section,
 
 void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string cleanValue = withoutLineBreaks(value);
-    Line keyLine{LineKind::Key, "", withoutLineBreaks(key), std::string(trimBlanks(cleanValue))};
+    Line keyLine{LineKind::Key, "", withoutLineBreaks(key), std::string(TrimBlanks(cleanValue))};
 
     std::size_t header = findSection(section);
     if (header == lines_.size()) {
-        if (!lines_.empty() && !trimBlanks(lines_.back().text).empty())
+        if (!lines_.empty() && !TrimBlanks(lines_.back().text).empty())
             lines_.push_back(Line{});
         std::string name = withoutLineBreaks(section);
         lines_.push_back(Line{LineKind::Section, "[" + name + "]", name, ""});
@@ -146,7 +126,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
     std::size_t end = header + 1;
     while (end < lines_.size() && lines_[end].kind != LineKind::Section)
         ++end;
-    while (end > header + 1 && trimBlanks(lines_[end - 1].text).empty())
+    while (end > header + 1 && TrimBlanks(lines_[end - 1].text).empty())
         --end;
     keyLine.text = keyLine.name + "=" + cleanValue;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(end), std::move(keyLine));

@@ -1,19 +1,13 @@
 #include "core/shell/IniValues.h"
 
+#include "core/shell/AsciiText.h"
+
 #include <charconv>
 #include <cstdint>
 
 namespace quillane {
 
 namespace {
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool isHexPrefixed(std::string_view text) {
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
@@ -27,24 +21,11 @@ std::optional<int> parseHex(std::string_view digits) {
 }
 } // namespace
 
-std::optional<int> ParseDecimalInteger(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() < '0' || text.front() > '9')
-            return std::nullopt;
-    }
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<int> ParseIniInteger(std::string_view text) {
-    text = trimBlanks(text);
+    text = TrimBlanks(text);
     if (isHexPrefixed(text))
         return parseHex(text.substr(2));
-    return ParseDecimalInteger(text);
+    return ParseDecimal(text);
 }
 
 std::string IniIntegerText(int value) {

@@ -13,8 +13,6 @@ namespace quillane {
 // Decimal with an optional sign, or hexadecimal after "0x"/"0X" (up to 32 bits, so
 // 0xFFFFFFFF reads as -1); surrounding blanks are ignored. Anything else gives nothing.
 std::optional<int> ParseIniInteger(std::string_view text);
-// Only a decimal integer with an optional sign that fits 32 bits.
-std::optional<int> ParseDecimalInteger(std::string_view text);
 
 std::string IniIntegerText(int value);
 std::string IniBoolText(bool value);

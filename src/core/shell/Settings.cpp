@@ -1,5 +1,6 @@
 #include "core/shell/Settings.h"
 
+#include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 #include "core/shell/IniValues.h"
 
@@ -231,7 +232,7 @@ SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
     SettingsSaveResult result;
     const void* stopAt = nullptr;
     for (const auto& [field, text] : fields) {
-        std::optional<int> value = ParseDecimalInteger(*text);
+        std::optional<int> value = ParseDecimal(*text);
         if (!value) {
             stopAt = field;
             result.invalid = true;

@@ -11,6 +11,7 @@
 #include "core/shell/ExternalTools.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
+#include "ui/build/BuildController.h"
 #include "ui/build/TfRes.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
@@ -88,11 +89,16 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     main_->setStandardWindows(projectWindow, outputWindow, nullptr);
     session_ =
         std::make_unique<ProjectSession>(ProjectSession{project_->project(), *this, recent_});
+    build_ =
+        std::make_unique<BuildController>(project_->project(), settings_, *output_, main_.get());
+    build_->setSaveHandlers({}, [this] { saveProject(); });
+    build_->attach(*main_);
     wireCommands();
 }
 
 ApplicationSession::~ApplicationSession() {
     SetMessageReporter(nullptr);
+    build_.reset();
     main_.reset();
 }
 
@@ -271,7 +277,9 @@ void ApplicationSession::enableProjectCommands(bool enabled) {
     main_->setProjectOpen(enabled);
 }
 
-void ApplicationSession::clearErrorList() {}
+void ApplicationSession::clearErrorList() {
+    build_->errors().clearErrors();
+}
 
 void ApplicationSession::closeProjectPages() {}
 

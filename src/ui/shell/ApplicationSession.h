@@ -13,6 +13,7 @@
 
 namespace quillane::ui {
 
+class BuildController;
 class DialogMessageReporter;
 class TfMain;
 class TfProject;
@@ -83,6 +84,7 @@ private:
     TfRes* output_ = nullptr;
     RecentLists recent_;
     std::unique_ptr<ProjectSession> session_;
+    std::unique_ptr<BuildController> build_;
 };
 
 } // namespace quillane::ui

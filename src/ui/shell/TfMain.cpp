@@ -164,8 +164,9 @@ void TfMain::updateCommands() {
 void TfMain::runCommand(const MainCommandEntry& entry) {
     if (!IsCommandAllowed(entry, state_) || !canRun(entry))
         return;
-    if (entry.command == MainCommand::BuildProject)
-        showOutputWindow();
+    // The build itself shows a minimised Output window and minimises it again afterwards.
+    if (entry.command == MainCommand::BuildProject && outputWindow_)
+        outputWindow_->raise();
     if (entry.command == MainCommand::CreateFromTemplate && !state_.projectOpen) {
         ReportMessage(MessageInformation, TemplateNeedsProject);
         return;

@@ -1,5 +1,7 @@
 #include "core/shell/IniValues.h"
 
+#include "core/shell/AsciiText.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -31,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"--1", std::nullopt}, IntegerCase{"1 2", std::nullopt}));
 
 TEST(IniDecimal, AcceptsOnlyPlainDecimalText) {
-    EXPECT_EQ(ParseDecimalInteger("-40"), -40);
-    EXPECT_EQ(ParseDecimalInteger("+40"), 40);
+    EXPECT_EQ(ParseDecimal("-40"), -40);
+    EXPECT_EQ(ParseDecimal("+40"), 40);
     for (const char* text : {"0x10", " 4", "4 ", "", "+", "4k", "99999999999"})
-        EXPECT_EQ(ParseDecimalInteger(text), std::nullopt) << text;
+        EXPECT_EQ(ParseDecimal(text), std::nullopt) << text;
 }
 
 TEST(IniValueText, ColoursWriteTheSignedIntegerThatReadsBack) {

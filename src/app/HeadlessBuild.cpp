@@ -1,0 +1,170 @@
+#include "app/HeadlessBuild.h"
+
+#include "app/TerminalProjectHost.h"
+#include "core/build/Builder.h"
+#include "core/build/ResourceScriptGenerator.h"
+#include "core/project/ProjectFile.h"
+#include "core/shell/IniFile.h"
+#include "core/shell/Messages.h"
+#include "core/shell/SettingsLocation.h"
+#include "ui/build/BuildErrorList.h"
+#include "ui/build/QtClock.h"
+#include "ui/build/QtEventPump.h"
+#include "ui/build/QtProcessRunner.h"
+#include "ui/shell/Text.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <vector>
+
+namespace quillane {
+
+namespace {
+
+// Every line goes out at once, so that a long build shows where it is.
+class StreamOutput : public OutputSink {
+public:
+    explicit StreamOutput(std::ostream& out) : out_(out) {}
+    void appendLine(const std::string& line) override {
+        out_ << line << std::endl;
+        lines_.push_back(line);
+    }
+    void clear() override { lines_.clear(); }
+    std::vector<std::string> lines() const override { return lines_; }
+
+private:
+    std::ostream& out_;
+    std::vector<std::string> lines_;
+};
+
+class ProjectFileSaver : public ProjectSaver {
+public:
+    explicit ProjectFileSaver(ProjectSession& session) : session_(session) {}
+    void saveModifiedPages() override {}
+    void saveProject() override { SaveProject(session_); }
+
+private:
+    ProjectSession& session_;
+};
+
+class NoWindows : public BuildFeedback {
+public:
+    void setStopEnabled(bool) override {}
+    void setBusy(bool) override {}
+    OutputState unminimiseOutput() override { return OutputState::Normal; }
+    void restoreOutput(OutputState) override {}
+    void beep() override {}
+    void buildFinished(bool, const std::string&, const std::string&) override {}
+};
+
+// A console command shares the terminal the build was started from, input included.
+class AttachedConsole : public ConsoleRunner {
+public:
+    void runAndWait(const ToolCommand& command, const std::string& workingDirectory) override {
+        QStringList arguments;
+        for (const std::string& word : ExpandArguments(command, workingDirectory))
+            arguments.append(ui::PathToQString(word));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setInputChannelMode(QProcess::ForwardedInputChannel);
+        process.setWorkingDirectory(ui::PathToQString(workingDirectory));
+        process.start(ui::PathToQString(command.program), arguments);
+        if (!process.waitForStarted(-1)) {
+            ShowPlainMessage(" Unable to create Process !!!\n\n" + command.display +
+                             "\n\nMake sure that this executive is in your search path.");
+            return;
+        }
+        process.waitForFinished(-1);
+    }
+};
+
+// The process class needs an application object for its event dispatching.
+std::unique_ptr<QCoreApplication> EnsureApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    static int argc = 1;
+    static char name[] = "quillane";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+bool IsKnownMode(int mode) {
+    return mode >= BuildExternNodes && mode <= BuildMake;
+}
+
+// What follows the entry's "file:line:" (or "file:") prefix.
+std::string MessageOf(const std::string& entry) {
+    static const std::regex location(R"(^[^:]*:([0-9]+:)*\s*)");
+    return std::regex_replace(entry, location, "", std::regex_constants::format_first_only);
+}
+
+bool IsFailureEntry(const std::string& entry) {
+    // The build's own progress lines can hold colons through the tool path or options.
+    if (entry.starts_with("--- ") || entry.ends_with(":"))
+        return false;
+    return !MessageOf(entry).starts_with("warning:");
+}
+
+// Warnings alone pass, and so do the context lines that only introduce the message after
+// them ("main.c: In function `PilotMain':").
+int ExitCodeOf(const std::vector<std::string>& entries) {
+    for (const std::string& entry : entries)
+        if (IsFailureEntry(entry))
+            return HeadlessBuildFailed;
+    return HeadlessBuildSucceeded;
+}
+
+} // namespace
+
+int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string& programDirectory,
+                     std::ostream& out) {
+    if (!IsKnownMode(mode)) {
+        ShowPlainMessage("Unknown build mode " + std::to_string(mode) + "; the modes are -1 to 5.");
+        return HeadlessBuildNotStarted;
+    }
+    if (projectPath.empty()) {
+        ShowPlainMessage("No project file given.");
+        return HeadlessBuildNotStarted;
+    }
+    std::unique_ptr<QCoreApplication> application = EnsureApplication();
+
+    Project project;
+    project.programDirectory = programDirectory;
+    const IniFile settingsFile(LocateSettingsFile(programDirectory));
+    TerminalProjectHost host(settingsFile);
+    RecentLists recent;
+    ProjectSession session{project, host, recent};
+    if (!OpenProject(session, projectPath) || !project.projectOpen)
+        return HeadlessBuildNotStarted;
+    const Settings settings = LoadSettings(settingsFile);
+
+    StreamOutput output(out);
+    ui::QtEventPump events;
+    ui::QtProcessLauncher launcher;
+    ui::QtClock clock;
+    ResourceScriptGenerator generator(project, settings, clock);
+    ProjectFileSaver saver(session);
+    NoWindows feedback;
+    ui::BuildErrorList errors([&project] { return project.directory; });
+    AttachedConsole console;
+    Builder builder(
+        project, settings,
+        BuildServices{output, events, launcher, generator, saver, feedback, errors, console});
+    builder.buildProject(mode);
+
+    const std::vector<std::string>& entries = errors.list().entries();
+    // A script that could not be written has said so already; no tool ran to list it.
+    const int result = builder.generationFailed() ? HeadlessBuildFailed : ExitCodeOf(entries);
+    if (result == HeadlessBuildFailed) {
+        out << "--- Errors ---" << std::endl;
+        for (const std::string& entry : entries)
+            out << entry << std::endl;
+    }
+    CloseProject(session, false);
+    return result;
+}
+
+} // namespace quillane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quillane {
+
+enum HeadlessBuildResult : int {
+    HeadlessBuildSucceeded = 0, // no entry but warnings
+    HeadlessBuildFailed = 1,    // tool messages other than warnings; they are printed at the end
+    HeadlessBuildNotStarted = 2,
+};
+
+// "quillane Project.ppp --build [MODE]": opens the project and runs one build command
+// without any window, printing the progress lines and every tool line to `out` as they
+// come. `programDirectory` is where the settings file is looked for, as the IDE does.
+int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string& programDirectory,
+                     std::ostream& out);
+
+} // namespace quillane

@@ -1,0 +1,196 @@
+#include "ui/build/BuildController.h"
+
+#include "core/build/StopFlag.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFixtures.h"
+#include "core/project/Sections.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+#include "ui/build/TfCommand.h"
+#include "ui/build/TfRes.h"
+#include "ui/shell/TfMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace quillane::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+const fs::path Sources = fs::path(QUILLANE_TEST_DATA).parent_path().parent_path();
+const std::string Tools = (Sources / "tests" / "tools").string();
+
+// Runs `check` at every turn of the event loop while a build runs, until it says done.
+class WhileRunning {
+public:
+    explicit WhileRunning(std::function<bool()> check) : check_(std::move(check)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (check_())
+                timer_.stop();
+        });
+        timer_.start(0);
+    }
+
+private:
+    std::function<bool()> check_;
+    QTimer timer_;
+};
+
+// The Hello sample, copied and opened, with the stand-in tool chain set as the tool path,
+// built through the main window's commands.
+class BuildControllerTest : public testing::Test {
+protected:
+    BuildControllerTest() : main(Options(), {}), output(new TfRes) {
+        fs::copy(Sources / "examples" / "Hello", dir.path());
+        RecentLists recent;
+        ProjectSession session{project, host, recent};
+        OpenProject(session, (dir / "Hello.ppp").string());
+        settings.path.use = true;
+        settings.path.pilrc = Tools;
+        settings.path.gcc = Tools;
+        settings.options.beepInfo = false;
+        outputWindow = main.addChildWindow(output, -1);
+        main.setStandardWindows(nullptr, outputWindow, nullptr);
+        controller = std::make_unique<BuildController>(project, settings, *output, &main);
+        controller->attach(main);
+        main.setProjectOpen(true);
+        ClearStopRequest();
+    }
+    ~BuildControllerTest() override { ClearStopRequest(); }
+
+    static MainWindowOptions Options() {
+        MainWindowOptions options;
+        options.secondArgument = true;
+        options.registerFonts = false;
+        return options;
+    }
+    void addUnit(const std::string& name, const std::string& source) {
+        project.tree.section(SectionUnits).addChild(name);
+        test::WriteFile(dir / name, source);
+    }
+    void press(std::string_view name) { main.runCommand(*FindMainCommand(name)); }
+    bool enabled(std::string_view name) { return main.action(name)->isEnabled(); }
+    std::string tool(const std::string& line) { return "--- " + Tools + "/" + line; }
+
+    test::RecordingReporter reporter;
+    test::TempDir dir;
+    test::FakeProjectHost host;
+    Project project;
+    Settings settings;
+    TfMain main;
+    TfRes* output;
+    QMdiSubWindow* outputWindow;
+    std::unique_ptr<BuildController> controller;
+};
+
+TEST_F(BuildControllerTest, StopDuringTheFirstOfThreeCompilesSkipsTheRest) {
+    project.tree.section(SectionUnits).clearChildren();
+    addUnit("first.c", "SLOW_COMPILE\n");
+    addUnit("second.c", "int Second;\n");
+    addUnit("third.c", "int Third;\n");
+    EXPECT_TRUE(enabled("mBuild"));
+    EXPECT_FALSE(enabled("bStop"));
+
+    bool stopWasEnabled = false;
+    WhileRunning user([&] {
+        if (!output->text()->toPlainText().contains("first.c: compiling slowly"))
+            return false;
+        stopWasEnabled = enabled("bStop");
+        press("bStop");
+        return true;
+    });
+    press("mCompileUnits");
+
+    EXPECT_TRUE(stopWasEnabled);
+    EXPECT_EQ(output->lines(),
+              (Lines{tool("m68k-palmos-coff-gcc -O1 -c \"first.c\" -o \"first.o\""),
+                     "first.c: compiling slowly", "--- Done ---"}));
+    // The slow compiler still runs: the button stays for the second press that ends it.
+    EXPECT_TRUE(enabled("bStop"));
+    press("bStop");
+    EXPECT_FALSE(enabled("bStop"));
+    EXPECT_FALSE(main.isBusy());
+}
+
+TEST_F(BuildControllerTest, BuildWithErrorsListsThemAndJumpsToTheFirstLine) {
+    addUnit("util.c", "int Util(void) {\n    SYNTAX_ERROR\n}\n");
+    std::vector<std::pair<std::string, int>> opened;
+    controller->errors().setLineOpener([&](const std::string& path, int line) {
+        opened.emplace_back(path, line);
+        return true;
+    });
+    std::vector<bool> finished;
+    controller->setFinishedHandler([&](bool noErrors, const std::string&, const std::string&) {
+        finished.push_back(noErrors);
+    });
+
+    press("mBuild");
+
+    const Lines entries = controller->errors().list().entries();
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[0], "util.c: In function `PilotMain':");
+    EXPECT_EQ(entries[1], "util.c:2: parse error before `SYNTAX_ERROR'");
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, int>>{
+                          {fs::canonical(dir / "util.c").string(), 2}}));
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_EQ(output->lines().back(), "--- Done ---");
+    EXPECT_TRUE(fs::exists(dir / "Hello.rcp"));
+}
+
+TEST_F(BuildControllerTest, MinimisedOutputWindowIsShownWhileBuildingAndMinimisedAgain) {
+    outputWindow->showMinimized();
+    bool shownNormally = false;
+    bool busy = false;
+    WhileRunning user([&] {
+        shownNormally = shownNormally || !outputWindow->isMinimized();
+        busy = busy || main.isBusy();
+        return false;
+    });
+    controller->buildProject(BuildResources);
+    EXPECT_TRUE(shownNormally);
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(outputWindow->isMinimized());
+    EXPECT_FALSE(main.isBusy());
+}
+
+TEST_F(BuildControllerTest, RunDialogRunsItsCommandIntoTheOutputAsItStands) {
+    output->appendLine("kept");
+    auto answer = [](const QString& text, bool accept) {
+        QTimer::singleShot(0, [text, accept] {
+            auto* dialog = qobject_cast<TfCommand*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Run...");
+            if (!text.isNull())
+                dialog->commandField()->setText(text);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    QKeyEvent shiftEscape(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+
+    answer("sh -c \"echo ran\"", true);
+    QApplication::sendEvent(output->text(), &shiftEscape);
+    EXPECT_EQ(output->lines(), (Lines{"kept", "ran"}));
+
+    QString kept;
+    QTimer::singleShot(0, [&] {
+        kept = qobject_cast<TfCommand*>(QApplication::activeModalWidget())->commandField()->text();
+    });
+    answer({}, false);
+    QApplication::sendEvent(output->text(), &shiftEscape);
+    EXPECT_EQ(kept, "sh -c \"echo ran\"");
+    EXPECT_EQ(output->lines(), (Lines{"kept", "ran"}));
+    EXPECT_FALSE(enabled("bStop"));
+}
+
+} // namespace
+} // namespace quillane::ui
