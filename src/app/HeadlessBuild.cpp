@@ -158,7 +158,7 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
     const std::vector<std::string>& entries = errors.list().entries();
     // A script that could not be written has said so already; no tool ran to list it.
     const int result = builder.generationFailed() ? HeadlessBuildFailed : ExitCodeOf(entries);
-    if (result == HeadlessBuildFailed) {
+    if (result == HeadlessBuildFailed && !entries.empty()) {
         out << "--- Errors ---" << std::endl;
         for (const std::string& entry : entries)
             out << entry << std::endl;

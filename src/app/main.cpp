@@ -8,6 +8,7 @@
 #include "ui/shell/Display.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -90,5 +91,8 @@ int main(int argc, char** argv) {
     quillane::ui::ApplicationSession session(QString::fromLocal8Bit(directory), argument1,
                                              argument2);
     session.show();
+    // For measuring start-up: leave once the first frames are painted and start-up ran.
+    if (qEnvironmentVariableIsSet("QUILLANE_QUIT_AFTER_START"))
+        QTimer::singleShot(0, &app, [] { QTimer::singleShot(0, &QApplication::quit); });
     return QApplication::exec();
 }

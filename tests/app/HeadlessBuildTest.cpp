@@ -141,8 +141,8 @@ TEST_F(HeadlessBuildTest, ScriptThatCannotBeWrittenFailsTheBuild) {
     fs::create_directory(project / "Hello.rcp");
     ProgramResult r = build();
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_FALSE(r.err.empty());
-    EXPECT_EQ(SplitLines(r.out).back(), "--- Errors ---");
+    EXPECT_NE(r.err.find("Resources not generated"), std::string::npos) << r.err;
+    EXPECT_EQ(SplitLines(r.out).back(), "--- Done ---");
     EXPECT_FALSE(fs::exists(project / "Hello.o"));
 }
 

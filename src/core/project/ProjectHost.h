@@ -16,6 +16,8 @@ struct FileDialogRequest {
     std::string filter;           // "Description|pattern"
     std::string defaultExtension; // with its dot
     std::string startDirectory;
+    std::string fileName;          // offered in the name field; empty offers none
+    bool confirmOverwrite = false; // ask before an existing file is chosen for saving
 };
 
 // What opening, saving and closing a project needs from the windows and the platform.

@@ -43,11 +43,16 @@ fs::path settingsPathFor(const QString& programDirectory) {
 } // namespace
 
 ApplicationSession::ApplicationSession(const QString& programDirectory, std::string argument1,
-                                       std::string argument2)
+                                       std::string argument2, bool useMessageDialog)
     : programDirectory_(programDirectory), argument1_(std::move(argument1)),
-      argument2_(std::move(argument2)), ini_(settingsPathFor(programDirectory)), positions_(ini_),
-      reporter_(std::make_unique<DialogMessageReporter>()) {
-    SetMessageReporter(reporter_.get());
+      argument2_(std::move(argument2)), ini_(settingsPathFor(programDirectory)), positions_(ini_) {
+    chooseFile_ = [this](const FileDialogRequest& request, bool save) {
+        return showFileDialog(request, save);
+    };
+    if (useMessageDialog) {
+        reporter_ = std::make_unique<DialogMessageReporter>();
+        SetMessageReporter(reporter_.get());
+    }
     const fs::path data = fs::path(PathFromQString(programDirectory_)) / "data";
     settingsExisted_ = SeedSettingsFile(ini_.path(), data / "quillane.ini");
     ini_.reportFailure(EnsurePredefinedColorSections(ini_));
@@ -97,7 +102,8 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
 }
 
 ApplicationSession::~ApplicationSession() {
-    SetMessageReporter(nullptr);
+    if (reporter_)
+        SetMessageReporter(nullptr);
     build_.reset();
     main_.reset();
 }
@@ -193,16 +199,12 @@ bool ApplicationSession::closeProject() {
 void ApplicationSession::newProject() {
     if (!CloseProject(*session_, true))
         return;
-    QFileDialog dialog(main_.get(), "Create New Project",
-                       PathToQString(project().directory.empty() ? fs::current_path().string()
-                                                                 : project().directory),
-                       DialogFilter(ProjectFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("ppp");
-    dialog.selectFile("NewProj");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FileDialogRequest request{"Create New Project", ProjectFilter, ".ppp", project().directory};
+    request.fileName = "NewProj";
+    request.confirmOverwrite = true;
+    const std::string path = chooseFile_(request, true);
+    if (path.empty())
         return;
-    const std::string path = PathFromQString(dialog.selectedFiles().front());
     CloseProject(*session_, false);
     Project& p = project();
     const fs::path templates = fs::path(PathFromQString(programDirectory_)) / "data" / "templates";
@@ -225,19 +227,25 @@ void ApplicationSession::generateResources() {
 }
 
 std::string ApplicationSession::chooseFileToOpen(const FileDialogRequest& request) {
-    return PathFromQString(QFileDialog::getOpenFileName(main_.get(), ToQString(request.title),
-                                                        PathToQString(request.startDirectory),
-                                                        DialogFilter(request.filter)));
+    return chooseFile_(request, false);
 }
 
 std::string ApplicationSession::chooseFileToSave(const FileDialogRequest& request) {
-    QFileDialog dialog(main_.get(), ToQString(request.title), PathToQString(request.startDirectory),
-                       DialogFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The project's own save dialog overwrites without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return chooseFile_(request, true);
+}
+
+std::string ApplicationSession::showFileDialog(const FileDialogRequest& request, bool save) {
+    const QString start = PathToQString(request.startDirectory.empty() ? fs::current_path().string()
+                                                                       : request.startDirectory);
+    QFileDialog dialog(main_.get(), ToQString(request.title), start, DialogFilter(request.filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(ToQString(request.defaultExtension.substr(1)));
+    if (!request.fileName.empty())
+        dialog.selectFile(PathToQString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return PathFromQString(dialog.selectedFiles().front());

@@ -8,6 +8,7 @@
 #include "core/shell/WindowPositions.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,13 @@ class TfRes;
 // It is the project file code's host, so opening, saving and closing reach the windows.
 class ApplicationSession : public ProjectHost {
 public:
+    // Asks for a file to open (`save` false) or to save; empty when cancelled.
+    using FileChooser = std::function<std::string(const FileDialogRequest& request, bool save)>;
+
+    // Messages go to the message dialog unless `useMessageDialog` is false, which leaves
+    // the reporter that is installed (tests answer the messages themselves).
     ApplicationSession(const QString& programDirectory, std::string argument1,
-                       std::string argument2);
+                       std::string argument2, bool useMessageDialog = true);
     ~ApplicationSession() override;
 
     TfMain& mainWindow() { return *main_; }
@@ -36,6 +42,9 @@ public:
     IniFile& settingsFile() { return ini_; }
 
     void show();
+    // Replaces the file dialogs, for tests.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    const RecentLists& recentLists() const { return recent_; }
 
     // The file commands of the main window.
     void newProject();
@@ -71,7 +80,10 @@ private:
     void wireCommands();
     void projectTreeChanged();
 
+    std::string showFileDialog(const FileDialogRequest& request, bool save);
+
     QString programDirectory_;
+    FileChooser chooseFile_;
     std::string argument1_;
     std::string argument2_;
     IniFile ini_;

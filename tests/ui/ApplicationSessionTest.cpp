@@ -1,0 +1,157 @@
+#include "ui/shell/ApplicationSession.h"
+
+#include "core/project/CommandLine.h"
+#include "core/project/Sections.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+#include "ui/project/TfProject.h"
+#include "ui/shell/TfMain.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace quillane::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+
+// A program directory of its own, so the session reads and writes its own settings file.
+class ApplicationSessionTest : public ::testing::Test {
+protected:
+    ApplicationSessionTest() {
+        fs::create_directories(programDir());
+        fs::copy(QUILLANE_DATA_DIR, programDir() / "data", fs::copy_options::recursive);
+        fs::create_directories(projects());
+    }
+
+    fs::path programDir() const { return dir / "program"; }
+    fs::path projects() const { return dir / "projects"; }
+
+    std::unique_ptr<ApplicationSession> start(std::string argument1 = {},
+                                              std::string argument2 = "-x") {
+        auto session = std::make_unique<ApplicationSession>(
+            QString::fromStdString(programDir().string()), argument1, argument2, false);
+        session->setFileChooser([this](const FileDialogRequest& request, bool save) {
+            requests.push_back({request.title, save});
+            if (chosen.empty())
+                return std::string();
+            std::string path = chosen.front();
+            chosen.erase(chosen.begin());
+            return path;
+        });
+        return session;
+    }
+
+    // Lets the first show run its start-up steps.
+    static void settle() {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 200)
+            QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<ApplicationSession> newGame() {
+        auto session = start();
+        chosen = {(projects() / "Game.ppp").string()};
+        session->newProject();
+        return session;
+    }
+
+    test::TempDir dir;
+    test::RecordingReporter reporter;
+    std::vector<std::string> chosen;
+    std::vector<std::pair<std::string, bool>> requests;
+};
+
+TEST_F(ApplicationSessionTest, NewProjectWritesTheStarterFilesAndSavesTheCounter) {
+    auto session = newGame();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (std::pair<std::string, bool>{"Create New Project", true}));
+    for (const char* file : {"Game.c", "Game.bmp", "Game256.bmp", "GameSmall16.bmp", "Game.rcp",
+                             "Game.h", "UserDefined.rcp", "UserDefined.h", "Game.def"})
+        EXPECT_TRUE(fs::exists(projects() / file)) << file;
+    EXPECT_EQ(ReadFile(projects() / "Game.c"),
+              ReadFile(fs::path(QUILLANE_DATA_DIR) / "templates" / "Quillane.ptr"));
+    const std::string saved = ReadFile(projects() / "Game.ppp");
+    EXPECT_TRUE(saved.starts_with("Application\r\n\tProgram\r\n\t\t1006\r\n\t\t1001\r\n"));
+    EXPECT_NE(saved.find("\tForm1004\r\n\t\t1004,Form1004,0,0,0,160,160,1,0,0,0,0,0,0,Form,\r\n"
+                         "\t\t1005,Button1005,1,40,40,37,12,1,1,0,1,1,0,0,0,0,Button,\r\n"),
+              std::string::npos);
+    const Project& project = session->project();
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_FALSE(project.unsavedNewProject);
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_EQ(session->projectWindow().windowTitle(), "Game");
+}
+
+TEST_F(ApplicationSessionTest, CancelledNewProjectDialogChangesNothing) {
+    auto session = start();
+    session->newProject();
+    EXPECT_FALSE(session->project().projectOpen);
+    EXPECT_TRUE(fs::is_empty(projects()));
+}
+
+TEST_F(ApplicationSessionTest, CancelInTheSavePromptKeepsTheProjectOpen) {
+    auto session = newGame();
+    ASSERT_TRUE(session->project().resourcesChanged);
+    reporter.answers = {ResultCancel};
+    EXPECT_FALSE(session->closeProject());
+    EXPECT_TRUE(session->project().projectOpen);
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageYesNoCancel);
+    reporter.answers = {ResultNo};
+    EXPECT_TRUE(session->closeProject());
+    EXPECT_FALSE(session->project().projectOpen);
+}
+
+TEST_F(ApplicationSessionTest, ReopenListKeepsEachProjectOnceMostRecentFirst) {
+    for (const char* name : {"A", "B"}) {
+        chosen = {(projects() / (std::string(name) + ".ppp")).string()};
+        auto session = start();
+        session->newProject();
+    }
+    auto session = start();
+    const std::string a = (projects() / "A.ppp").string();
+    const std::string b = (projects() / "B.ppp").string();
+    for (const std::string& path : {a, b, a})
+        session->openProject(path);
+    session->closeProject();
+    EXPECT_EQ(session->recentLists().projects, (std::vector<std::string>{a, b}));
+}
+
+TEST_F(ApplicationSessionTest, GenerateWritesTheScriptAndTheHeader) {
+    auto session = newGame();
+    fs::remove(projects() / "Game.rcp");
+    session->generateResources();
+    const std::string script = ReadFile(projects() / "Game.rcp");
+    EXPECT_NE(script.find("FORM ID Form1004 AT (0 0 160 160)\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile(projects() / "Game.h").find("#define Button1005 1005\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(session->project().resourcesChanged);
+}
+
+TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {
+    auto session = start("-?", "");
+    session->show();
+    settle();
+    ASSERT_FALSE(reporter.messages.empty());
+    EXPECT_EQ(reporter.messages.back().kind, MessageInformation);
+    EXPECT_EQ(reporter.messages.back().text, UsageMessage);
+    EXPECT_FALSE(session->mainWindow().isVisible());
+}
+
+TEST_F(ApplicationSessionTest, StartsOnTheProjectOfTheCommandLine) {
+    { newGame(); }
+    auto session = start((projects() / "Game.ppp").string(), "");
+    session->show();
+    settle();
+    EXPECT_TRUE(session->project().projectOpen);
+    EXPECT_EQ(session->project().name, "Game");
+    EXPECT_EQ(session->mainWindow().windowTitle().toStdString(),
+              "Quillane - " + (projects() / "Game.ppp").string());
+}
+
+} // namespace
+} // namespace quillane::ui
