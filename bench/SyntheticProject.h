@@ -4,6 +4,7 @@
 // (labels and lists with their child lines), strings, alerts and menus.
 
 #include "core/project/ControlRecord.h"
+#include "core/project/NewProject.h"
 #include "core/project/Project.h"
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
@@ -19,27 +20,6 @@ struct SyntheticProjectSize {
     int alerts = 1000;
     int menus = 1000;
 };
-
-inline void AddSyntheticProgram(Project& project, const std::string& name) {
-    ProjectNode& program = project.tree.section(SectionApplication).addChild("Program", 1);
-    program.addChild(std::to_string(project.nextAutoId));
-    program.addChild(std::to_string(project.takeAutoId()));
-    program.addChild(name);
-    program.addChild("1");
-    program.addChild("0.09");
-    program.addChild(std::to_string(project.takeAutoId()));
-    program.addChild(name.substr(0, 4));
-    for (const char* infix : {"", "Small"}) {
-        ProjectNode& list = program.addChild(">>>");
-        for (const char* suffix : {"", "4", "16", "256"})
-            list.addChild(name + infix + suffix + ".bmp");
-        list.child(2).addChild("(None)");
-        list.child(3).addChild("0");
-    }
-    program.addChild(std::to_string(project.takeAutoId()));
-    for (const char* text : {"365", "0", "1", "1000", "My Programs"})
-        program.addChild(text);
-}
 
 inline void AddSyntheticForm(Project& project, int index, int controls) {
     const int formId = project.takeAutoId();
@@ -106,18 +86,13 @@ inline void AddSyntheticResources(Project& project, const SyntheticProjectSize& 
 inline void BuildSyntheticProject(Project& project, const std::string& name,
                                   const SyntheticProjectSize& size = {}) {
     project.tree.clear();
-    for (std::string_view section : SectionNames)
-        project.tree.addTopLevel(std::string(section), ImageSection);
+    AddSectionNodes(project.tree);
     project.nextAutoId = 1001;
-    AddSyntheticProgram(project, name);
+    AddProgramNode(project, name, IconFileNames("", name, ""), IconFileNames("", name, "Small"));
     for (int f = 0; f < size.forms; ++f)
         AddSyntheticForm(project, f, size.controlsPerForm);
     AddSyntheticResources(project, size);
-    ProjectNode& resource = project.tree.section(SectionResource);
-    for (const std::string& file :
-         {name + ".rcp", name + ".h", std::string("UserDefined.rcp"), std::string("UserDefined.h")})
-        resource.addChild(file);
-    project.tree.section(SectionUnits).addChild(name + ".c", ImageMainSource);
+    AddStarterFileNodes(project.tree, name);
     project.tree.program().child(0).setText(std::to_string(project.nextAutoId));
 }
 

@@ -30,24 +30,22 @@ bool copyReplacing(const fs::path& from, const fs::path& to) {
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
 }
 
-void addIconList(ProjectNode& program, const std::string& templateDirectory,
-                 const std::string& directory, const std::string& name, const char* infix) {
-    ProjectNode& list = program.addChild(">>>");
-    for (const char* suffix : DepthSuffixes) {
+// Copies the template pictures of one icon list; the list names them all the same.
+IconFiles copyIcons(const std::string& templateDirectory, const std::string& directory,
+                    const std::string& name, const char* infix) {
+    const IconFiles files = IconFileNames(directory, name, infix);
+    for (std::size_t depth = 0; depth < files.size(); ++depth) {
+        const char* suffix = DepthSuffixes[depth];
         const fs::path source =
             fs::path(templateDirectory) / (std::string("Quillane") + infix + suffix + ".bmp");
-        const fs::path destination = fs::path(directory) / (name + infix + suffix + ".bmp");
-        if (!copyReplacing(source, destination))
+        if (!copyReplacing(source, files[depth]))
             ReportMessage(MessageError,
                           Format("{Error Copying\n}\tSource:{%s} to\n\tDestination: {%s}\n\nCheck "
                                  "patern bitmap {Quillane%s%s.bmp}. It must be in Quillane "
                                  "directory",
-                                 source.string().c_str(), destination.string().c_str(), infix,
-                                 suffix));
-        list.addChild(destination.string());
+                                 source.string().c_str(), files[depth].c_str(), infix, suffix));
     }
-    list.child(2).addChild("(None)");
-    list.child(3).addChild("0");
+    return files;
 }
 
 void copyStarterSource(const std::string& templateDirectory, const fs::path& destination) {
@@ -87,6 +85,31 @@ void CreateProjectContent(Project& project, const std::string& path,
     project.currentResourceNode = nullptr;
 
     const std::string& name = project.name;
+    const IconFiles large = copyIcons(templateDirectory, project.directory, name, "");
+    const IconFiles small = copyIcons(templateDirectory, project.directory, name, "Small");
+    AddProgramNode(project, name, large, small);
+    AddStarterFileNodes(project.tree, name);
+
+    const fs::path directory(project.directory);
+    copyStarterSource(templateDirectory, directory / (name + ".c"));
+    createEmpty(directory / (name + ".rcp"), "Error Creating File: {%s.rcp}", name);
+    createEmpty(directory / (name + ".h"), "Error Creating File: {%s.h}", name);
+    CreateUserDefinedFiles(project.directory);
+
+    if (ProjectNode* form = NewResource(project, NewForm))
+        AddNewFormRecords(project, *form);
+}
+
+IconFiles IconFileNames(const std::string& directory, const std::string& name, const char* infix) {
+    IconFiles files;
+    for (std::size_t depth = 0; depth < files.size(); ++depth)
+        files[depth] =
+            (fs::path(directory) / (name + infix + DepthSuffixes[depth] + ".bmp")).string();
+    return files;
+}
+
+ProjectNode& AddProgramNode(Project& project, const std::string& name, const IconFiles& large,
+                            const IconFiles& small) {
     ProjectNode& program =
         project.tree.section(SectionApplication).addChild("Program", ImageSection);
     program.addChild(std::to_string(project.nextAutoId));
@@ -96,30 +119,26 @@ void CreateProjectContent(Project& project, const std::string& path,
     program.addChild("0.09");
     program.addChild(std::to_string(project.takeAutoId()));
     program.addChild(name.substr(0, 4));
-    addIconList(program, templateDirectory, project.directory, name, "");
-    addIconList(program, templateDirectory, project.directory, name, "Small");
+    for (const IconFiles* files : {&large, &small}) {
+        ProjectNode& list = program.addChild(">>>");
+        for (const std::string& file : *files)
+            list.addChild(file);
+        list.child(2).addChild("(None)");
+        list.child(3).addChild("0");
+    }
     program.addChild(std::to_string(project.takeAutoId()));
-    program.addChild("365");
-    program.addChild("0");
-    program.addChild("1");
-    program.addChild("1000");
-    program.addChild("My Programs");
+    for (const char* text : {"365", "0", "1", "1000", "My Programs"})
+        program.addChild(text);
+    return program;
+}
 
-    const fs::path directory(project.directory);
-    project.tree.section(SectionUnits).addChild(name + ".c", ImageMainSource);
-    copyStarterSource(templateDirectory, directory / (name + ".c"));
-
-    ProjectNode& resource = project.tree.section(SectionResource);
+void AddStarterFileNodes(ProjectTree& tree, const std::string& name) {
+    tree.section(SectionUnits).addChild(name + ".c", ImageMainSource);
+    ProjectNode& resource = tree.section(SectionResource);
     resource.addChild(name + ".rcp", ImageScript);
-    createEmpty(directory / (name + ".rcp"), "Error Creating File: {%s.rcp}", name);
     resource.addChild(name + ".h", ImageSource);
-    createEmpty(directory / (name + ".h"), "Error Creating File: {%s.h}", name);
     resource.addChild("UserDefined.rcp", ImageScript);
     resource.addChild("UserDefined.h", ImageSource);
-    CreateUserDefinedFiles(project.directory);
-
-    if (ProjectNode* form = NewResource(project, NewForm))
-        AddNewFormRecords(project, *form);
 }
 
 void AddNewFormRecords(Project& project, ProjectNode& form) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/project/NewProject.h"
 #include "core/project/Project.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/Sections.h"
@@ -79,33 +80,10 @@ public:
 // holds them before its first form: icon, application and trap IDs from the counter.
 inline void BuildStarterTree(Project& project, const std::string& name, int autoId) {
     project.tree.clear();
-    for (std::string_view section : SectionNames)
-        project.tree.addTopLevel(std::string(section), ImageSection);
+    AddSectionNodes(project.tree);
     project.nextAutoId = autoId;
-    ProjectNode& program = project.tree.section(SectionApplication).addChild("Program", 1);
-    program.addChild(std::to_string(autoId));
-    program.addChild(std::to_string(project.takeAutoId()));
-    program.addChild(name);
-    program.addChild("1");
-    program.addChild("0.09");
-    program.addChild(std::to_string(project.takeAutoId()));
-    program.addChild(name.substr(0, 4));
-    for (const char* infix : {"", "Small"}) {
-        ProjectNode& list = program.addChild(">>>");
-        for (const char* suffix : {"", "4", "16", "256"})
-            list.addChild(name + infix + suffix + ".bmp");
-        list.child(2).addChild("(None)");
-        list.child(3).addChild("0");
-    }
-    program.addChild(std::to_string(project.takeAutoId()));
-    for (const char* text : {"365", "0", "1", "1000", "My Programs"})
-        program.addChild(text);
-    ProjectNode& resource = project.tree.section(SectionResource);
-    resource.addChild(name + ".rcp", ImageScript);
-    resource.addChild(name + ".h", ImageSource);
-    resource.addChild("UserDefined.rcp", ImageScript);
-    resource.addChild("UserDefined.h", ImageSource);
-    project.tree.section(SectionUnits).addChild(name + ".c", ImageMainSource);
+    AddProgramNode(project, name, IconFileNames("", name, ""), IconFileNames("", name, "Small"));
+    AddStarterFileNodes(project.tree, name);
 }
 
 } // namespace quillane::test
