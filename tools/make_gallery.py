@@ -6,12 +6,9 @@ It uses the line format and helpers of make_sample.py, so the files are byte-exa
 project's own formats and running the script again reproduces them.
 """
 
-import os
-import shutil
-
 import make_icons
-from make_sample import (bracketed, crlf_text, hello_picture, node, picture_list,
-                         project_lines, record, section_comment)
+from make_sample import (bracketed, hello_picture, icon_files, node, picture_list, record,
+                         write_starter_project)
 
 NAME = "Gallery"
 CREATOR = "Gall"
@@ -36,16 +33,11 @@ SHIFT = record(1018, "GraffitiShift1018", 7, 148, 148)
 HIDDEN = record(1019, "Label1019", 2, 60, 148, 60, 11, 0, 0, ">>>")
 
 
-def icon_files(small):
-    stem = NAME + ("Small" if small else "")
-    return [f"{stem}{suffix}.bmp" for suffix, *_ in make_icons.DEPTHS]
-
-
 def project_tree():
     program = node(
         "Program", node(str(NEXT_AUTO_ID)), node("1001"), node(NAME), node("1"), node("1.0"),
-        node("1002"), node(CREATOR), picture_list(icon_files(False)),
-        picture_list(icon_files(True)), node("1003"), node("365"), node("0"), node("1"),
+        node("1002"), node(CREATOR), picture_list(icon_files(False, NAME)),
+        picture_list(icon_files(True, NAME)), node("1003"), node("365"), node("0"), node("1"),
         node("1000"), node("My Programs"))
     form = node(
         "Form1004", node(FORM), node(BUTTON), node(PUSH), node(REPEAT), node(CHECK_BOX),
@@ -65,26 +57,7 @@ def project_tree():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    templates = os.path.join(root, "data", "templates")
-    directory = os.path.join(root, "examples", NAME)
-    os.makedirs(directory, exist_ok=True)
-
-    def write(name, content):
-        with open(os.path.join(directory, name), "wb") as out:
-            out.write(content)
-
-    write(f"{NAME}.ppp", crlf_text(project_lines(project_tree())))
-    write(f"{NAME}.def", crlf_text([f'application {{ "{NAME}" {CREATOR} }}', "",
-                                    'multiple code { "section1" }']))
-    write("UserDefined.rcp", crlf_text([section_comment("User Defined RCP")]))
-    write("UserDefined.h", crlf_text([section_comment("User Defined H")]))
-    for small in (False, True):
-        stem = "QuillaneSmall" if small else "Quillane"
-        for (suffix, *_), target in zip(make_icons.DEPTHS, icon_files(small)):
-            shutil.copyfile(os.path.join(templates, f"{stem}{suffix}.bmp"),
-                            os.path.join(directory, target))
-    make_icons.write_family(directory, PICTURE, hello_picture())
+    write_starter_project(NAME, CREATOR, project_tree(), PICTURE, hello_picture())
 
 
 if __name__ == "__main__":

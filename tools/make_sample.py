@@ -61,8 +61,8 @@ FONT_FILE = "HelloFont.txt"
 DATA_FILE = "HelloData.bin"
 
 
-def icon_files(small):
-    stem = NAME + ("Small" if small else "")
+def icon_files(small, name=NAME):
+    stem = name + ("Small" if small else "")
     return [f"{stem}{suffix}.bmp" for suffix, *_ in make_icons.DEPTHS]
 
 
@@ -195,27 +195,34 @@ def font_lines():
     return lines
 
 
-def main():
+def write_starter_project(name, creator, tree, picture, picture_rows):
+    """Writes examples/<name>/ as a new project leaves it, with the project file of `tree`
+    and a bitmap family; returns the writer for the files the sample adds."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     templates = os.path.join(root, "data", "templates")
-    directory = os.path.join(root, "examples", NAME)
+    directory = os.path.join(root, "examples", name)
     os.makedirs(directory, exist_ok=True)
 
-    def write(name, content):
-        with open(os.path.join(directory, name), "wb") as out:
+    def write(file_name, content):
+        with open(os.path.join(directory, file_name), "wb") as out:
             out.write(content)
 
-    write(f"{NAME}.ppp", crlf_text(project_lines(project_tree())))
-    write(f"{NAME}.def", crlf_text([f'application {{ "{NAME}" {CREATOR} }}', "",
+    write(f"{name}.ppp", crlf_text(project_lines(tree)))
+    write(f"{name}.def", crlf_text([f'application {{ "{name}" {creator} }}', "",
                                     'multiple code { "section1" }']))
     write("UserDefined.rcp", crlf_text([section_comment("User Defined RCP")]))
     write("UserDefined.h", crlf_text([section_comment("User Defined H")]))
     for small in (False, True):
         stem = "QuillaneSmall" if small else "Quillane"
-        for (suffix, *_), target in zip(make_icons.DEPTHS, icon_files(small)):
+        for (suffix, *_), target in zip(make_icons.DEPTHS, icon_files(small, name)):
             shutil.copyfile(os.path.join(templates, f"{stem}{suffix}.bmp"),
                             os.path.join(directory, target))
-    make_icons.write_family(directory, PICTURE, hello_picture())
+    make_icons.write_family(directory, picture, picture_rows)
+    return write
+
+
+def main():
+    write = write_starter_project(NAME, CREATOR, project_tree(), PICTURE, hello_picture())
     write(FONT_FILE, "".join(line + "\n" for line in font_lines()).encode("ascii"))
     write(DATA_FILE, b"Hello from a data resource\0")
 
