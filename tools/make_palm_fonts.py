@@ -148,6 +148,9 @@ def fit_text_glyph(source, width, height, ascent):
     room = width - 1 if width >= 3 else width
     ink = squeeze_columns(ink, room)
     ink_width = len(ink[0])
+    # Where the device's advance is wider than the source's, the ink moves to the middle of
+    # the extra room, so a wide cell does not leave a gap after the glyph only.
+    xoff += max(width - dwidth, 0) // 2
     x0 = min(max(xoff, 0), max(room - ink_width, 0))
     top = ascent - (yoff + len(ink))
     top_surplus = max(0, -top)
