@@ -54,6 +54,35 @@ TEST_F(TfProjectTest, NewStringIsAddedSelectedAndAsksToBeOpened) {
     EXPECT_EQ(window.project().currentResourceNode, window.selectedNode());
 }
 
+TEST_F(TfProjectTest, NewMenuTakesItsIdsFromTheCounter) {
+    window.project().nextAutoId = 1010;
+    window.newResource(NewMenu);
+    const ProjectNode* menu = window.selectedNode();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), "Menu1010");
+    EXPECT_EQ(menu->child(1).child(4).text(), "Item1015");
+    EXPECT_EQ(window.project().nextAutoId, 1016);
+}
+
+TEST_F(TfProjectTest, MovesFollowTheSelectionAndSpareTheMainSource) {
+    for (int i = 0; i < 3; ++i)
+        window.newResource(NewString);
+    ProjectNode& strings = window.project().tree.section(SectionStrings);
+    const std::string last = strings.child(2).text();
+    window.moveSelectedNode(MoveDirection::Top);
+    EXPECT_EQ(strings.child(0).text(), last);
+    EXPECT_EQ(window.selectedNode()->text(), last);
+    window.moveSelectedNode(MoveDirection::Up);
+    EXPECT_EQ(strings.child(0).text(), last);
+
+    ProjectNode& units = window.project().tree.section(SectionUnits);
+    window.selectNode(&units.child(0));
+    emit window.popupMenu()->aboutToShow();
+    EXPECT_FALSE(popupAction("Mo&ve")->isEnabled());
+    window.moveSelectedNode(MoveDirection::Down);
+    EXPECT_EQ(units.child(0).text(), "Game.c");
+}
+
 TEST_F(TfProjectTest, DeleteAsksAndKeepsTheNodeOnNo) {
     window.newResource(NewAlert);
     reporter.answers = {ResultNo, ResultYes};
