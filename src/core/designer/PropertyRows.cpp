@@ -164,6 +164,7 @@ std::map<int, Rows> buildTables() {
 
 // Overloaded lambdas for std::visit.
 template <class... Ts> struct Overload : Ts... { using Ts::operator()...; };
+template <class... Ts> Overload(Ts...) -> Overload<Ts...>;
 
 } // namespace
 
