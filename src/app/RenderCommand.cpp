@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* PlaceholderPicture = "pictures/EmptyBitmap.bmp";
-
 void Fail(const std::string& text) {
     std::fprintf(stderr, "quillane: %s\n", text.c_str());
 }
@@ -87,7 +85,7 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
 
     ui::QtPictureLoader loader;
     const std::optional<Canvas> placeholder =
-        loader.load((dataDirectory / PlaceholderPicture).string());
+        loader.load((dataDirectory / PlaceholderPictureFile).string());
     FormRenderRequest request;
     request.formName = formName;
     request.zoom = zoom;

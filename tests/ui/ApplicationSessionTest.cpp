@@ -1,9 +1,11 @@
 #include "ui/shell/ApplicationSession.h"
 
 #include "core/project/CommandLine.h"
+#include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/designer/TfForm.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/TfMain.h"
 
@@ -130,6 +132,25 @@ TEST_F(ApplicationSessionTest, GenerateWritesTheScriptAndTheHeader) {
     EXPECT_NE(ReadFile(projects() / "Game.h").find("#define Button1005 1005\r\n"),
               std::string::npos);
     EXPECT_FALSE(session->project().resourcesChanged);
+}
+
+TEST_F(ApplicationSessionTest, FormsOpenInTheDesignerAndOtherResourcesCloseIt) {
+    auto session = newGame();
+    auto designer = [&] { return session->mainWindow().findChild<TfForm*>(); };
+    ASSERT_NE(designer(), nullptr);
+    ASSERT_TRUE(designer()->isOpen());
+    EXPECT_EQ(designer()->designer()->formNode().text(), "Form1004");
+    EXPECT_TRUE(session->mainWindow().action("fbButton")->isEnabled());
+
+    TfProject& tree = session->projectWindow();
+    tree.newResource(NewString);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(designer(), nullptr);
+    EXPECT_FALSE(session->mainWindow().action("fbButton")->isEnabled());
+
+    tree.openNode(session->project().tree.section(SectionForms).child(0));
+    ASSERT_NE(designer(), nullptr);
+    EXPECT_EQ(designer()->designer()->formNode().text(), "Form1004");
 }
 
 TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {

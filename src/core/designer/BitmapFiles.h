@@ -8,6 +8,9 @@
 
 namespace quillane {
 
+// The picture shown for a form bitmap whose file cannot be loaded, in the data directory.
+inline constexpr const char* PlaceholderPictureFile = "pictures/EmptyBitmap.bmp";
+
 // Reads picture files (BMP and whatever else the platform reads) into canvases.
 class PictureLoader {
 public:

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace quillane::ui {
 
@@ -142,7 +144,26 @@ void TfProject::updatePopupMenu() {
 }
 
 void TfProject::reloadTree() {
+    // The view forgets what was open when the model is read anew; the user should not.
+    std::vector<const ProjectNode*> expanded;
+    const std::function<void(const QModelIndex&)> collect = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model_->rowCount(parent); ++row) {
+            const QModelIndex index = model_->index(row, 0, parent);
+            if (cTree_->isExpanded(index)) {
+                expanded.push_back(model_->nodeAt(index));
+                collect(index);
+            }
+        }
+    };
+    collect({});
+    const ProjectNode* selected = selectedNode();
     model_->reload();
+    for (ProjectNode* node = project_.tree.first(); node; node = node->nextDepthFirst()) {
+        if (std::find(expanded.begin(), expanded.end(), node) != expanded.end())
+            cTree_->expand(model_->indexOf(node));
+        if (node == selected)
+            cTree_->setCurrentIndex(model_->indexOf(node));
+    }
     setWindowTitle(project_.projectOpen ? ToQString(project_.name) : QString("Project"));
     updatePopupMenu();
 }

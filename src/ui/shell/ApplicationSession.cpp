@@ -1,7 +1,9 @@
 #include "ui/shell/ApplicationSession.h"
 
+#include "core/designer/BitmapFiles.h"
 #include "core/designer/BuiltInFonts.h"
 #include "core/designer/CustomFontTable.h"
+#include "core/designer/FormDesignerSettings.h"
 #include "core/project/CommandLine.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectSideFiles.h"
@@ -13,6 +15,8 @@
 #include "core/shell/SettingsLocation.h"
 #include "ui/build/BuildController.h"
 #include "ui/build/TfRes.h"
+#include "ui/designer/QtPictureLoader.h"
+#include "ui/designer/TfForm.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/DialogMessageReporter.h"
@@ -98,12 +102,17 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
         std::make_unique<BuildController>(project_->project(), settings_, *output_, main_.get());
     build_->setSaveHandlers({}, [this] { saveProject(); });
     build_->attach(*main_);
+
+    pictures_ = std::make_unique<QtPictureLoader>();
+    placeholder_ = pictures_->load((data / PlaceholderPictureFile).string());
+
     wireCommands();
 }
 
 ApplicationSession::~ApplicationSession() {
     if (reporter_)
         SetMessageReporter(nullptr);
+    closeResourceEditor();
     build_.reset();
     main_.reset();
 }
@@ -133,6 +142,14 @@ void ApplicationSession::wireCommands() {
                      [this] { projectTreeChanged(); });
     QObject::connect(project_, &TfProject::closeResourceEditorsRequested, main_.get(),
                      [this] { closeResourceEditor(); });
+    QObject::connect(project_, &TfProject::openResourceRequested, main_.get(),
+                     [this](ProjectNode* node, int section) { openResource(*node, section); });
+    QObject::connect(project_, &TfProject::selectControlRequested, main_.get(), [this](int id) {
+        if (form_)
+            form_->selectControlById(id);
+    });
+    QObject::connect(main_.get(), &TfMain::designerDisplayChanged, main_.get(),
+                     [this] { applyDesignerSettings(); });
 }
 
 void ApplicationSession::loadSettings() {
@@ -153,6 +170,7 @@ void ApplicationSession::loadSettings() {
     output_->setOutputFont(ToQString(display.outFontName), display.outFontSize);
     project_->setExpandSetting(display.expand);
     project_->inspector()->setOptions(settings_.options);
+    applyDesignerSettings();
 }
 
 void ApplicationSession::handleCommandLine() {
@@ -170,6 +188,52 @@ void ApplicationSession::handleCommandLine() {
         ReportMessage(MessageInformation, UsageMessage);
         QTimer::singleShot(0, main_.get(), &QWidget::close);
     }
+}
+
+void ApplicationSession::applyDesignerSettings() {
+    if (!form_)
+        return;
+    DesignerSettings designer = DesignerSettingsFrom(settings_, main_->designerDisplay());
+    designer.pictures = pictures_.get();
+    designer.placeholder = placeholder_ ? &*placeholder_ : nullptr;
+    form_->setSettings(designer);
+    if (form_->isOpen())
+        form_->rebuild(main_->designerDisplay());
+}
+
+TfForm& ApplicationSession::openFormWindow() {
+    if (form_)
+        return *form_;
+    form_ = new TfForm;
+    form_->setInspector(project_->inspector());
+    form_->setPositionStore(&positions_);
+    form_->attach(*main_);
+    QObject::connect(form_, &TfForm::formRecordsChanged, project_, &TfProject::reloadTree);
+    main_->addChildWindow(form_, ChildKindFormDesigner);
+    applyDesignerSettings();
+    return *form_;
+}
+
+void ApplicationSession::openResource(ProjectNode& node, int section) {
+    if (form_ && form_->isOpen() && &form_->designer()->formNode() == &node) {
+        form_->parentWidget()->raise();
+        return;
+    }
+    // At most one resource window is open; files open in the editor beside it.
+    if (section != SectionUnits && section != SectionResource && section != SectionExtern)
+        closeResourceEditor();
+    if (section != SectionForms)
+        return;
+    const bool placed = ini_.hasSection("FormPosition");
+    TfForm& form = openFormWindow();
+    form.open(project(), node);
+    auto* window = qobject_cast<QMdiSubWindow*>(form.parentWidget());
+    window->show();
+    window->adjustSize();
+    // A first designer goes where the default arrangement puts designers, not over the tree.
+    if (!placed)
+        window->move(ComputeDefaultLayout({}).designerLeft, 0);
+    main_->mdiArea()->setActiveSubWindow(window);
 }
 
 void ApplicationSession::projectTreeChanged() {
@@ -296,9 +360,11 @@ void ApplicationSession::clearOutput() {
 }
 
 void ApplicationSession::closeResourceEditor() {
-    for (QMdiSubWindow* window : main_->mdiArea()->subWindowList())
-        if (TfMain::childKind(window) >= 0)
-            window->close();
+    if (!form_)
+        return;
+    form_->closeDesigner();
+    // Deleted at once, so that the main window's designer commands follow at once too.
+    delete form_->parentWidget();
 }
 
 void ApplicationSession::recentListsChanged() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/designer/Canvas.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
@@ -7,14 +8,18 @@
 #include "core/shell/Settings.h"
 #include "core/shell/WindowPositions.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quillane::ui {
 
 class BuildController;
+class QtPictureLoader;
+class TfForm;
 class DialogMessageReporter;
 class TfMain;
 class TfProject;
@@ -79,6 +84,9 @@ private:
     void handleCommandLine();
     void wireCommands();
     void projectTreeChanged();
+    void openResource(ProjectNode& node, int section);
+    void applyDesignerSettings();
+    TfForm& openFormWindow();
 
     std::string showFileDialog(const FileDialogRequest& request, bool save);
 
@@ -97,6 +105,10 @@ private:
     RecentLists recent_;
     std::unique_ptr<ProjectSession> session_;
     std::unique_ptr<BuildController> build_;
+    std::unique_ptr<QtPictureLoader> pictures_;
+    std::optional<Canvas> placeholder_;
+    // The form designer exists while a form is open, as the main window's rules expect.
+    QPointer<TfForm> form_;
 };
 
 } // namespace quillane::ui
