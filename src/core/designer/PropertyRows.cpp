@@ -6,43 +6,43 @@ namespace quillane {
 
 namespace {
 
-using Rows = std::vector<PropertyRowSpec>;
+using Rows = std::vector<PropertyRowInfo>;
 
-PropertyRowSpec textRow(std::string_view caption, std::string CONTROL::*member,
+PropertyRowInfo textRow(std::string_view caption, std::string CONTROL::*member,
                         RowKind kind = RowKind::Text) {
     return {caption, kind, member};
 }
 
-PropertyRowSpec numberRow(std::string_view caption, int CONTROL::*member,
+PropertyRowInfo numberRow(std::string_view caption, int CONTROL::*member,
                           RowKind kind = RowKind::Integer) {
     return {caption, kind, member};
 }
 
-PropertyRowSpec flagRow(std::string_view caption, bool CONTROL::*member) {
+PropertyRowInfo flagRow(std::string_view caption, bool CONTROL::*member) {
     return {caption, RowKind::YesNo, member};
 }
 
-PropertyRowSpec linkRow(std::string_view caption, int CONTROL::*member, LinkSource source) {
+PropertyRowInfo linkRow(std::string_view caption, int CONTROL::*member, LinkSource source) {
     return {caption, RowKind::Link, member, source};
 }
 
-PropertyRowSpec fontRow() {
+PropertyRowInfo fontRow() {
     return numberRow("Font", &CONTROL::font, RowKind::Font);
 }
 
-PropertyRowSpec pictureRow(std::string_view caption, std::size_t index) {
+PropertyRowInfo pictureRow(std::string_view caption, std::size_t index) {
     return {caption, RowKind::Picture, PictureSlot{index}};
 }
 
-const PropertyRowSpec Usable = flagRow("Usable", &CONTROL::usable);
-const PropertyRowSpec Enable = flagRow("Enable", &CONTROL::enabled);
-const PropertyRowSpec AnchorRight = flagRow("Anchor Right", &CONTROL::anchorRight);
-const PropertyRowSpec LeftJustified = flagRow("Left Justified", &CONTROL::leftJustified);
-const PropertyRowSpec Graphical = flagRow("Graphical", &CONTROL::graphical);
-const PropertyRowSpec GraphicUp = linkRow("Graphic Up", &CONTROL::bitmapId, LinkSource::Bitmaps);
-const PropertyRowSpec GraphicDown =
+const PropertyRowInfo Usable = flagRow("Usable", &CONTROL::usable);
+const PropertyRowInfo Enable = flagRow("Enable", &CONTROL::enabled);
+const PropertyRowInfo AnchorRight = flagRow("Anchor Right", &CONTROL::anchorRight);
+const PropertyRowInfo LeftJustified = flagRow("Left Justified", &CONTROL::leftJustified);
+const PropertyRowInfo Graphical = flagRow("Graphical", &CONTROL::graphical);
+const PropertyRowInfo GraphicUp = linkRow("Graphic Up", &CONTROL::bitmapId, LinkSource::Bitmaps);
+const PropertyRowInfo GraphicDown =
     linkRow("Graphic Down", &CONTROL::selectedBitmapId, LinkSource::Bitmaps);
-const PropertyRowSpec LabelText = textRow("Label Text", &CONTROL::text);
+const PropertyRowInfo LabelText = textRow("Label Text", &CONTROL::text);
 
 // Every element starts with its name and ID. The names of strings, alerts, bitmaps and
 // categories are identifiers in the ID header just like those of forms and controls.
@@ -63,7 +63,7 @@ Rows positionRows(bool sized) {
     return rows;
 }
 
-Rows controlRows(bool sized, std::initializer_list<PropertyRowSpec> rest) {
+Rows controlRows(bool sized, std::initializer_list<PropertyRowInfo> rest) {
     Rows rows = positionRows(sized);
     rows.insert(rows.end(), rest);
     return rows;
@@ -75,7 +75,7 @@ Rows buttonRows() {
                               GraphicUp, GraphicDown, LabelText});
 }
 
-Rows resourceRows(std::initializer_list<PropertyRowSpec> rest) {
+Rows resourceRows(std::initializer_list<PropertyRowInfo> rest) {
     Rows rows = nameRows();
     rows.insert(rows.end(), rest);
     return rows;
@@ -168,7 +168,7 @@ template <class... Ts> Overload(Ts...) -> Overload<Ts...>;
 
 } // namespace
 
-const std::vector<PropertyRowSpec>& PropertyRowsOf(int elementKind) {
+const std::vector<PropertyRowInfo>& PropertyRowsOf(int elementKind) {
     static const std::map<int, Rows> tables = buildTables();
     static const Rows none;
     const auto found = tables.find(elementKind);

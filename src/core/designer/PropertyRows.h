@@ -52,7 +52,7 @@ struct PictureSlot {
 using PropertyTarget =
     std::variant<std::string CONTROL::*, int CONTROL::*, bool CONTROL::*, PictureSlot>;
 
-struct PropertyRowSpec {
+struct PropertyRowInfo {
     std::string_view caption;
     RowKind kind = RowKind::Text;
     PropertyTarget target;
@@ -60,7 +60,7 @@ struct PropertyRowSpec {
 };
 
 // The rows of an element kind (ControlKind or ElementKind), in order; none for other codes.
-const std::vector<PropertyRowSpec>& PropertyRowsOf(int elementKind);
+const std::vector<PropertyRowInfo>& PropertyRowsOf(int elementKind);
 
 CellButton CellButtonOf(RowKind kind);
 // A stored change of this row renames or renumbers the element: the ID header is stale.

@@ -34,10 +34,10 @@ void PropertySheet::show(ElementEditor& editor, CONTROL& element, int elementKin
     kind_ = elementKind;
     shownId_ = element.id;
     cells_.clear();
-    for (const PropertyRowSpec& spec : PropertyRowsOf(elementKind)) {
-        if (spec.kind == RowKind::Font && !fontsBuilt_)
+    for (const PropertyRowInfo& info : PropertyRowsOf(elementKind)) {
+        if (info.kind == RowKind::Font && !fontsBuilt_)
             rebuildFontList();
-        Cell cell{&spec, {}, {}};
+        Cell cell{&info, {}, {}};
         fillLinks(cell);
         cell.text = storedText(cell);
         cells_.push_back(std::move(cell));
@@ -55,12 +55,12 @@ void PropertySheet::clear() {
 
 std::string_view PropertySheet::caption(std::size_t row) const {
     const Cell* cell = cellAt(row);
-    return cell ? cell->spec->caption : std::string_view();
+    return cell ? cell->info->caption : std::string_view();
 }
 
 RowKind PropertySheet::rowKind(std::size_t row) const {
     const Cell* cell = cellAt(row);
-    return cell ? cell->spec->kind : RowKind::Text;
+    return cell ? cell->info->kind : RowKind::Text;
 }
 
 const std::string& PropertySheet::cellText(std::size_t row) const {
@@ -81,14 +81,14 @@ std::optional<std::size_t> PropertySheet::currentChoice(std::size_t row) const {
     const std::vector<PropertyChoice> list = choicesOf(*cell);
     if (auto shown = ChoiceOfCellText(list, cell->text))
         return shown;
-    return ChoiceOfValue(cell->spec->kind, list, NumberOf(*element_, cell->spec->target));
+    return ChoiceOfValue(cell->info->kind, list, NumberOf(*element_, cell->info->target));
 }
 
 CommitResult PropertySheet::commit(std::size_t row, std::string_view typed) {
     if (!cellAt(row))
         return CommitResult::Unchanged;
     Cell& cell = cells_[row];
-    const RowKind kind = cell.spec->kind;
+    const RowKind kind = cell.info->kind;
     if (kind == RowKind::Lines) {
         cell.text = std::string(typed);
         return storeText(row, cell.text);
@@ -146,7 +146,7 @@ CommitResult PropertySheet::choose(std::size_t row, std::size_t choice) {
 
 CommitResult PropertySheet::cycle(std::size_t row) {
     const Cell* cell = cellAt(row);
-    if (!cell || CellButtonOf(cell->spec->kind) != CellButton::DropDown)
+    if (!cell || CellButtonOf(cell->info->kind) != CellButton::DropDown)
         return CommitResult::Unchanged;
     const std::vector<PropertyChoice> list = choicesOf(*cell);
     if (list.empty())
@@ -183,8 +183,8 @@ const PropertySheet::Cell* PropertySheet::cellAt(std::size_t row) const {
 }
 
 std::string PropertySheet::storedText(const Cell& cell) const {
-    const PropertyTarget& target = cell.spec->target;
-    switch (cell.spec->kind) {
+    const PropertyTarget& target = cell.info->target;
+    switch (cell.info->kind) {
     case RowKind::Text:
     case RowKind::Identifier:
     case RowKind::Lines:
@@ -197,10 +197,10 @@ std::string PropertySheet::storedText(const Cell& cell) const {
     default: {
         const std::vector<PropertyChoice> list = choicesOf(cell);
         const int value = NumberOf(*element_, target);
-        if (auto index = ChoiceOfValue(cell.spec->kind, list, value))
+        if (auto index = ChoiceOfValue(cell.info->kind, list, value))
             return list[*index].cellText;
         // A dangling link reads "(None)"; a font or position no list holds shows its number.
-        if (cell.spec->kind == RowKind::Link && !list.empty())
+        if (cell.info->kind == RowKind::Link && !list.empty())
             return list.back().cellText;
         return std::to_string(value);
     }
@@ -208,7 +208,7 @@ std::string PropertySheet::storedText(const Cell& cell) const {
 }
 
 std::vector<PropertyChoice> PropertySheet::choicesOf(const Cell& cell) const {
-    return ChoicesOf(cell.spec->kind, fonts_, cell.links);
+    return ChoicesOf(cell.info->kind, fonts_, cell.links);
 }
 
 void PropertySheet::fillLinks(Cell& cell) const {
@@ -219,7 +219,7 @@ void PropertySheet::fillLinks(Cell& cell) const {
         else
             FillLinkTable(cell.links, nullptr, KindButton);
     };
-    switch (cell.spec->link) {
+    switch (cell.info->link) {
     case LinkSource::None:
         break;
     case LinkSource::Menus:
@@ -246,7 +246,7 @@ CommitResult PropertySheet::restore(Cell& cell, CommitResult result) const {
 }
 
 CommitResult PropertySheet::storeNumber(std::size_t row, int value) {
-    const PropertyTarget& target = cells_[row].spec->target;
+    const PropertyTarget& target = cells_[row].info->target;
     if (NumberOf(*element_, target) == value)
         return CommitResult::Unchanged;
     SetNumber(*element_, target, value);
@@ -254,7 +254,7 @@ CommitResult PropertySheet::storeNumber(std::size_t row, int value) {
 }
 
 CommitResult PropertySheet::storeText(std::size_t row, std::string value) {
-    const PropertyTarget& target = cells_[row].spec->target;
+    const PropertyTarget& target = cells_[row].info->target;
     if (TextOf(*element_, target) == value)
         return CommitResult::Unchanged;
     SetText(*element_, target, std::move(value));
@@ -262,15 +262,15 @@ CommitResult PropertySheet::storeText(std::size_t row, std::string value) {
 }
 
 CommitResult PropertySheet::stored(std::size_t row) {
-    const PropertyRowSpec& spec = *cells_[row].spec;
-    if (ChangesIds(spec.kind))
+    const PropertyRowInfo& info = *cells_[row].info;
+    if (ChangesIds(info.kind))
         project_.markIdsChanged();
     else
         project_.markChanged();
     shownId_ = element_->id;
     const int kind = kind_;
     const bool relist =
-        IsControlKind(kind) && (spec.kind == RowKind::Identifier || spec.kind == RowKind::Id);
+        IsControlKind(kind) && (info.kind == RowKind::Identifier || info.kind == RowKind::Id);
     // The editor may show another element from here on, so nothing of this row is used after.
     editor_->elementChanged(*element_);
     if (relist && controlEditor_)

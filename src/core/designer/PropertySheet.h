@@ -68,7 +68,7 @@ public:
 
 private:
     struct Cell {
-        const PropertyRowSpec* spec;
+        const PropertyRowInfo* info;
         std::string text;
         LinkTable links;
     };

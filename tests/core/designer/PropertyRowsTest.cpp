@@ -7,7 +7,7 @@ namespace {
 
 std::string Captions(int kind) {
     std::string joined;
-    for (const PropertyRowSpec& row : PropertyRowsOf(kind))
+    for (const PropertyRowInfo& row : PropertyRowsOf(kind))
         joined += std::string(row.caption) + "|";
     return joined;
 }
@@ -52,8 +52,8 @@ TEST(PropertyRowsTest, EveryElementKindHasItsCaptionsInOrder) {
         EXPECT_EQ(Captions(kind), captions) << "kind " << kind;
 }
 
-const PropertyRowSpec& Row(int kind, std::string_view caption) {
-    for (const PropertyRowSpec& row : PropertyRowsOf(kind))
+const PropertyRowInfo& Row(int kind, std::string_view caption) {
+    for (const PropertyRowInfo& row : PropertyRowsOf(kind))
         if (row.caption == caption)
             return row;
     throw std::runtime_error("no row " + std::string(caption));
