@@ -33,14 +33,6 @@ public:
     void setCurrentDirectory(const std::string&) override {}
     bool loadCustomFont(int, const std::string&) override { return true; }
     void unloadAllCustomFonts() override {}
-    void setProjectCaption(const std::string&) override {}
-    void setMainCaption(const std::string&) override {}
-    void enableProjectCommands(bool) override {}
-    void clearErrorList() override {}
-    void closeProjectPages() override {}
-    void clearOutput() override {}
-    void closeResourceEditor() override {}
-    void recentListsChanged() override {}
     void writeDefFileIfMissing() override {}
     void createUserDefinedFiles() override {}
 };

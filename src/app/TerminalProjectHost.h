@@ -22,14 +22,6 @@ public:
     void setCurrentDirectory(const std::string& directory) override { directory_ = directory; }
     bool loadCustomFont(int fontId, const std::string& path) override;
     void unloadAllCustomFonts() override;
-    void setProjectCaption(const std::string&) override {}
-    void setMainCaption(const std::string&) override {}
-    void enableProjectCommands(bool) override {}
-    void clearErrorList() override {}
-    void closeProjectPages() override {}
-    void clearOutput() override {}
-    void closeResourceEditor() override {}
-    void recentListsChanged() override {}
     void writeDefFileIfMissing() override {}
     void createUserDefinedFiles() override {}
 

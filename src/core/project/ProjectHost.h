@@ -40,14 +40,15 @@ public:
     virtual bool loadCustomFont(int fontId, const std::string& path) = 0;
     virtual void unloadAllCustomFonts() = 0;
 
-    virtual void setProjectCaption(const std::string& caption) = 0;
-    virtual void setMainCaption(const std::string& caption) = 0;
-    virtual void enableProjectCommands(bool enabled) = 0;
-    virtual void clearErrorList() = 0;
-    virtual void closeProjectPages() = 0;
-    virtual void clearOutput() = 0;
-    virtual void closeResourceEditor() = 0;
-    virtual void recentListsChanged() = 0;
+    // The windows' side of opening and closing; a host without windows has none.
+    virtual void setProjectCaption(const std::string&) {}
+    virtual void setMainCaption(const std::string&) {}
+    virtual void enableProjectCommands(bool) {}
+    virtual void clearErrorList() {}
+    virtual void closeProjectPages() {}
+    virtual void clearOutput() {}
+    virtual void closeResourceEditor() {}
+    virtual void recentListsChanged() {}
 
     virtual void writeDefFileIfMissing() = 0;
     virtual void createUserDefinedFiles() = 0;
