@@ -3,6 +3,7 @@
 #include "core/project/ConvertTree.h"
 #include "core/project/FileOps.h"
 #include "core/project/FontList.h"
+#include "core/project/NewProject.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectSideFiles.h"
 #include "core/project/ProjectValidation.h"
@@ -269,6 +270,22 @@ bool CloseProject(ProjectSession& session, bool ask) {
     host.clearOutput();
     host.closeResourceEditor();
     return true;
+}
+
+void NewProject(ProjectSession& session, const std::string& path,
+                const std::string& templateDirectory, int autoId) {
+    CloseProject(session, false);
+    Project& project = session.project;
+    ProjectHost& host = session.host;
+    CreateProjectContent(project, path, templateDirectory, autoId);
+    host.setCurrentDirectory(project.directory);
+    host.setProjectCaption(project.name);
+    host.enableProjectCommands(true);
+    host.setMainCaption("Quillane - " + project.path);
+    SaveProject(session);
+    project.unsavedNewProject = false;
+    project.markIdsChanged();
+    WriteDefFile(project);
 }
 
 } // namespace quillane

@@ -30,4 +30,10 @@ bool AskSaveProject(ProjectSession& session);
 // True when the project is closed or none was open.
 bool CloseProject(ProjectSession& session, bool ask);
 
+// Creates the project the user chose `path` for, after the previous one was allowed to
+// close: the tree, the starter files from `templateDirectory`, the first form; then saves it
+// and leaves it changed, so that the first build generates everything.
+void NewProject(ProjectSession& session, const std::string& path,
+                const std::string& templateDirectory, int autoId);
+
 } // namespace quillane

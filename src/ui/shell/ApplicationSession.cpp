@@ -269,19 +269,10 @@ void ApplicationSession::newProject() {
     const std::string path = chooseFile_(request, true);
     if (path.empty())
         return;
-    CloseProject(*session_, false);
-    Project& p = project();
     const fs::path templates = fs::path(PathFromQString(programDirectory_)) / "data" / "templates";
-    CreateProjectContent(p, path, templates.string(), settings_.options.autoId);
-    setCurrentDirectory(p.directory);
-    enableProjectCommands(true);
+    NewProject(*session_, path, templates.string(), settings_.options.autoId);
     project_->reloadTree();
-    setProjectCaption(p.name);
-    setMainCaption("Quillane - " + p.path);
-    SaveProject(*session_);
-    p.unsavedNewProject = false;
-    p.markIdsChanged();
-    WriteDefFile(p);
+    Project& p = project();
     project_->selectNode(&p.tree.section(SectionForms).child(0));
     project_->openNode(p.tree.section(SectionForms).child(0));
 }

@@ -365,6 +365,24 @@ TEST_F(ProjectFileTest, NewProjectCounterIsStoredAtFirstSave) {
     EXPECT_FALSE(project.unsavedNewProject);
 }
 
+TEST_F(ProjectFileTest, NewProjectIsSavedAndLeftChangedForTheFirstBuild) {
+    NewProject(session, file("Game.ppp"), std::string(QUILLANE_DATA_DIR) + "/templates", 1001);
+    const std::string text = ReadFile(file("Game.ppp"));
+    const auto lines = SplitProjectLines(text);
+    ASSERT_GT(lines.size(), 29u);
+    EXPECT_EQ(lines[2], "\t\t1006");
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_FALSE(project.unsavedNewProject);
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_TRUE(project.idsChanged);
+    EXPECT_EQ(host.projectCaption, "Game");
+    EXPECT_EQ(host.mainCaption, "Quillane - " + file("Game.ppp"));
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_EQ(host.setting("Project", "Last"), file("Game.ppp"));
+    EXPECT_EQ(ReadFile(file("Game.def")),
+              "application { \"Game\" Game }\r\n\r\nmultiple code { \"section1\" }\r\n");
+}
+
 TEST_F(ProjectFileTest, SaveAsRenamesScriptAndHeader) {
     ASSERT_TRUE(open(writeProject("Old")));
     WriteFile(file("Old.rcp"), "script");
