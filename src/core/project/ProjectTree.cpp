@@ -1,8 +1,67 @@
 #include "core/project/ProjectTree.h"
 
+#include <sanitizer/asan_interface.h>
 #include <stdexcept>
 
 namespace quillane {
+
+namespace {
+
+// Node-sized slots from blocks that live as long as the program: a project's hundred
+// thousand nodes then cost no allocator work each. Free slots are poisoned, so that the
+// address sanitizer still sees a node used after its deletion. One thread uses it.
+class NodePool {
+public:
+    void* take() {
+        if (free_.empty())
+            grow();
+        Slot* slot = free_.back();
+        free_.pop_back();
+        ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(Slot));
+        return slot;
+    }
+    void give(void* node) {
+        auto* slot = static_cast<Slot*>(node);
+        ASAN_POISON_MEMORY_REGION(slot, sizeof(Slot));
+        free_.push_back(slot);
+    }
+
+private:
+    struct Slot {
+        alignas(ProjectNode) unsigned char storage[sizeof(ProjectNode)];
+    };
+    static constexpr std::size_t BlockSlots = 4096;
+
+    void grow() {
+        blocks_.push_back(std::make_unique<Slot[]>(BlockSlots));
+        Slot* block = blocks_.back().get();
+        ASAN_POISON_MEMORY_REGION(block, sizeof(Slot) * BlockSlots);
+        for (std::size_t i = BlockSlots; i-- > 0;)
+            free_.push_back(&block[i]);
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    std::vector<Slot*> free_;
+};
+
+// Never destroyed, so that a node freed while the program exits still has its pool.
+NodePool& pool() {
+    static NodePool* nodes = new NodePool;
+    return *nodes;
+}
+
+} // namespace
+
+void* ProjectNode::operator new(std::size_t size) {
+    return size == sizeof(ProjectNode) ? pool().take() : ::operator new(size);
+}
+
+void ProjectNode::operator delete(void* node, std::size_t size) noexcept {
+    if (size == sizeof(ProjectNode))
+        pool().give(node);
+    else
+        ::operator delete(node);
+}
 
 ProjectNode::ProjectNode(std::string text, int imageIndex)
     : text_(std::move(text)), imageIndex_(imageIndex) {}

@@ -13,6 +13,9 @@ public:
     explicit ProjectNode(std::string text = {}, int imageIndex = 0);
     ProjectNode(const ProjectNode&) = delete;
     ProjectNode& operator=(const ProjectNode&) = delete;
+    // A project holds a hundred thousand nodes; they come from a pool of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
