@@ -15,6 +15,7 @@ public:
     struct Message {
         int kind;
         std::string text;
+        bool operator==(const Message&) const = default;
     };
 
     RecordingReporter() { SetMessageReporter(this); }
@@ -29,6 +30,14 @@ public:
         return answer;
     }
     void plain(const std::string& text) override { plainMessages.push_back(text); }
+
+    std::vector<int> kinds() const {
+        std::vector<int> result;
+        for (const Message& m : messages)
+            result.push_back(m.kind);
+        return result;
+    }
+    bool silent() const { return messages.empty() && plainMessages.empty(); }
 
     std::vector<Message> messages;
     std::vector<std::string> plainMessages;

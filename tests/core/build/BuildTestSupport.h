@@ -4,6 +4,7 @@
 #include "core/build/OutputSink.h"
 #include "core/project/Project.h"
 #include "core/shell/Messages.h"
+#include "support/RecordingReporter.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,27 +32,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Collects every message instead of showing it, for as long as it lives.
-class MessageRecorder : public MessageReporter {
-public:
-    MessageRecorder() { SetMessageReporter(this); }
-    ~MessageRecorder() override { SetMessageReporter(nullptr); }
-
-    int report(int kind, const std::string& text) override {
-        reports.push_back({kind, text});
-        return ResultOk;
-    }
-    void plain(const std::string& text) override { plains.push_back(text); }
-
-    struct Report {
-        int kind;
-        std::string text;
-        bool operator==(const Report&) const = default;
-    };
-    std::vector<Report> reports;
-    std::vector<std::string> plains;
 };
 
 class LineOutput : public OutputSink {

@@ -18,11 +18,11 @@ namespace {
 using namespace std::chrono_literals;
 using test::ClearingSaver;
 using test::LineOutput;
-using test::MessageRecorder;
 using test::RecordingConsole;
 using test::RecordingErrorView;
 using test::RecordingFeedback;
 using test::RecordingGenerator;
+using test::RecordingReporter;
 using test::TempDirectory;
 namespace fs = std::filesystem;
 
@@ -125,7 +125,7 @@ protected:
     TempDirectory dir;
     Project project;
     Settings settings;
-    MessageRecorder messages;
+    RecordingReporter messages;
     LineOutput output;
     test::CountingEvents events;
     SimulatedTools tools;
@@ -286,8 +286,8 @@ TEST_F(BuilderTest, ToolMessagesBecomeTheErrorList) {
     EXPECT_EQ(errors.shown,
               (Lines{"util.c: In function `Util':", "util.c:1: warning: empty body"}));
     EXPECT_EQ(errors.tried, (std::vector<std::size_t>{0, 1}));
-    EXPECT_EQ(messages.reports,
-              (std::vector<MessageRecorder::Report>{{MessageError, "{There are errors}."}}));
+    EXPECT_EQ(messages.messages,
+              (std::vector<RecordingReporter::Message>{{MessageError, "{There are errors}."}}));
     EXPECT_EQ(feedback.log.back(), "finished with errors Hello.rcp");
     EXPECT_EQ(std::count(feedback.log.begin(), feedback.log.end(), "beep"), 0);
 }
@@ -326,7 +326,7 @@ TEST_F(BuilderTest, ClosedProjectShowsAMessageOnly) {
     project.projectOpen = false;
     output.appendLine("kept");
     EXPECT_EQ(build(BuildAll), (Lines{"kept"}));
-    EXPECT_EQ(messages.plains, (Lines{"Project not opened!"}));
+    EXPECT_EQ(messages.plainMessages, (Lines{"Project not opened!"}));
     EXPECT_TRUE(feedback.log.empty());
     EXPECT_TRUE(saver.log.empty());
 }
@@ -334,7 +334,7 @@ TEST_F(BuilderTest, ClosedProjectShowsAMessageOnly) {
 TEST_F(BuilderTest, MissingProjectDirectoryIsReportedAndTheBuildGoesOn) {
     project.directory = dir.file("gone");
     build(BuildResources);
-    EXPECT_EQ(messages.plains.front(), "Error Changing Directory");
+    EXPECT_EQ(messages.plainMessages.front(), "Error Changing Directory");
     EXPECT_EQ(output.lines().back(), Done);
 }
 

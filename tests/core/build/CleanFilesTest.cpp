@@ -8,7 +8,7 @@
 namespace quillane {
 namespace {
 
-using test::MessageRecorder;
+using test::RecordingReporter;
 using test::TempDirectory;
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ protected:
 
     TempDirectory dir;
     Project project;
-    MessageRecorder messages;
+    RecordingReporter messages;
 };
 
 TEST_F(CleanFilesTest, DialogListsToolChainFilesAndChoices) {
@@ -73,14 +73,14 @@ TEST_F(CleanFilesTest, ClosedProjectDoesNothing) {
     project.projectOpen = false;
     EXPECT_TRUE(CollectCleanFiles(project, true).empty());
     EXPECT_TRUE(dir.exists("main.o"));
-    EXPECT_TRUE(messages.reports.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(CleanFilesTest, UnusableDirectoryIsReported) {
     project.directory = dir.file("no-such-directory");
     EXPECT_TRUE(CollectCleanFiles(project, true).empty());
-    EXPECT_EQ(messages.reports,
-              (std::vector<MessageRecorder::Report>{{MessageError, "Error Changing Directory"}}));
+    EXPECT_EQ(messages.messages, (std::vector<RecordingReporter::Message>{
+                                     {MessageError, "Error Changing Directory"}}));
 }
 
 TEST_F(CleanFilesTest, DialogDeletesTheListAndShowsNames) {

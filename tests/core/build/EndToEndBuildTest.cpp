@@ -48,7 +48,7 @@ protected:
     test::TempDirectory dir;
     Project project;
     Settings settings;
-    test::MessageRecorder messages;
+    test::RecordingReporter messages;
     test::LineOutput output;
     test::CountingEvents events;
     test::PosixProcessLauncher launcher;
@@ -76,7 +76,7 @@ TEST_F(EndToEndBuildTest, BuildThenMake) {
     EXPECT_NE(prc.find("version of Hello.rcp"), std::string::npos);
     EXPECT_EQ(dir.read("Hello.code.1.sym"), dir.read("Hello"));
     EXPECT_TRUE(errors.shown.empty());
-    EXPECT_TRUE(messages.plains.empty());
+    EXPECT_TRUE(messages.plainMessages.empty());
 
     EXPECT_EQ(build(BuildMake),
               (Lines{tool("build-prc  \"Hello.prc\" \"Hello\" HELO *.grc *.bin"), "--- Done ---"}));
@@ -95,7 +95,7 @@ TEST_F(EndToEndBuildTest, CompilerErrorsLeadToTheSourceLine) {
     ResolvedEntry first = ResolveErrorEntry(errors.shown[1], dir.path());
     EXPECT_EQ(first.file, dir.file("util.c"));
     EXPECT_EQ(first.line, 2);
-    EXPECT_EQ(messages.reports.size(), 1u);
+    EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_FALSE(dir.exists("Hello.prc"));
     EXPECT_FALSE(dir.exists("Hello.code.1.sym"));
 }
@@ -126,7 +126,7 @@ TEST_F(EndToEndBuildTest, MultipleCodeResourcesWithOneRoFile) {
 TEST_F(EndToEndBuildTest, MissingToolIsReportedAndTheBuildGoesOn) {
     settings.path.gcc = dir.file("no-tools-here");
     build(BuildUnits);
-    EXPECT_EQ(messages.plains.size(), 2u);
+    EXPECT_EQ(messages.plainMessages.size(), 2u);
     Lines lines = output.lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), " Unable to create Process"), 2);
 }

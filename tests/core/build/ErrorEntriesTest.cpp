@@ -7,8 +7,8 @@
 namespace quillane {
 namespace {
 
-using test::MessageRecorder;
 using test::RecordingErrorView;
+using test::RecordingReporter;
 using test::TempDirectory;
 
 class ErrorEntriesTest : public testing::Test {
@@ -76,7 +76,7 @@ TEST(ErrorList, EntriesAreLinesWithTwoColonsAndSizeThePanel) {
 }
 
 TEST_F(ErrorEntriesTest, ParseJumpsToTheFirstEntryWithAFileAndLine) {
-    MessageRecorder messages;
+    RecordingReporter messages;
     RecordingErrorView view(dir.path());
     bool found = ParseBuildOutput({"--- m68k-palmos-coff-gcc -O1 -c \"main.c\" -o \"main.o\"",
                                    "main.c: In function `PilotMain':", "main.o: undefined: x",
@@ -86,27 +86,27 @@ TEST_F(ErrorEntriesTest, ParseJumpsToTheFirstEntryWithAFileAndLine) {
     EXPECT_EQ(view.shown.size(), 4u);
     EXPECT_EQ(view.panelHeight, 70);
     EXPECT_EQ(view.tried, (std::vector<std::size_t>{0, 1, 2}));
-    EXPECT_EQ(messages.reports,
-              (std::vector<MessageRecorder::Report>{{MessageError, "{There are errors}."}}));
+    EXPECT_EQ(messages.messages,
+              (std::vector<RecordingReporter::Message>{{MessageError, "{There are errors}."}}));
 }
 
 TEST_F(ErrorEntriesTest, CleanOutputClosesThePanelWithoutMessage) {
-    MessageRecorder messages;
+    RecordingReporter messages;
     RecordingErrorView view(dir.path());
     view.shown = {"old entry"};
     EXPECT_FALSE(ParseBuildOutput({"--- pilrc -q \"Hello.rcp\"", "--- Done ---"}, view, true));
     EXPECT_TRUE(view.shown.empty());
     EXPECT_EQ(view.panelHeight, 6);
     EXPECT_TRUE(view.tried.empty());
-    EXPECT_TRUE(messages.reports.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(ErrorEntriesTest, NoMessageWhenCompInfoIsOff) {
-    MessageRecorder messages;
+    RecordingReporter messages;
     RecordingErrorView view(dir.path());
     EXPECT_TRUE(ParseBuildOutput({"missing.c:1: error"}, view, false));
     EXPECT_EQ(view.tried, (std::vector<std::size_t>{0}));
-    EXPECT_TRUE(messages.reports.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace

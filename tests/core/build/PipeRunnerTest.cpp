@@ -12,7 +12,7 @@ namespace {
 
 using test::CountingEvents;
 using test::LineOutput;
-using test::MessageRecorder;
+using test::RecordingReporter;
 
 // What one scripted child does: its start result and what each poll brings.
 struct Script {
@@ -100,7 +100,7 @@ protected:
     }
     static IntegerFieldTexts DefaultTexts() { return IntegerFieldTextsOf(Settings{}); }
 
-    MessageRecorder messages;
+    RecordingReporter messages;
     LineOutput output;
     CountingEvents events;
     ScriptedLauncher launcher;
@@ -124,23 +124,24 @@ TEST_F(PipeRunnerTest, ShowsOutputLineByLineAsItArrives) {
     EXPECT_EQ(launcher.polls[0].maxBytes, 40u * 1024);
     EXPECT_EQ(launcher.polls[0].timeoutMs, 100);
     EXPECT_GE(events.count, 3);
-    EXPECT_TRUE(messages.plains.empty());
+    EXPECT_TRUE(messages.plainMessages.empty());
     EXPECT_FALSE(pipe.hasAbandonedChildren());
 }
 
 TEST_F(PipeRunnerTest, ToolThatCannotStartIsReported) {
     launcher.scripts.push_back({StartResult::ProcessFailed, {}});
     run(Command("no-such-tool -x \"a b\"", "no-such-tool"));
-    EXPECT_EQ(messages.plains, (std::vector<std::string>{
-                                   " Unable to create Process !!!\n\nno-such-tool -x \"a b\"\n\n"
-                                   "Make sure that this executive is in your search path."}));
+    EXPECT_EQ(
+        messages.plainMessages,
+        (std::vector<std::string>{" Unable to create Process !!!\n\nno-such-tool -x \"a b\"\n\n"
+                                  "Make sure that this executive is in your search path."}));
     EXPECT_EQ(output.lines(), (std::vector<std::string>{" Unable to create Process"}));
     EXPECT_TRUE(launcher.polls.empty());
 
     launcher.scripts.push_back({StartResult::PipeFailed, {}});
     output.clear();
     run(Command("tool", "tool"));
-    EXPECT_EQ(messages.plains.back(), " Unable to create Pipe !!!");
+    EXPECT_EQ(messages.plainMessages.back(), " Unable to create Pipe !!!");
     EXPECT_TRUE(output.lines().empty());
 }
 
@@ -151,9 +152,9 @@ TEST_F(PipeRunnerTest, PipeTextThatIsNoIntegerStartsNothing) {
         IntegerFieldTexts texts = DefaultTexts();
         texts.*field = "4x";
         run(Command("tool", "tool"), texts);
-        EXPECT_EQ(messages.plains.back(), "'4x' is not a valid integer value");
+        EXPECT_EQ(messages.plainMessages.back(), "'4x' is not a valid integer value");
     }
-    EXPECT_EQ(messages.plains.size(), 3u);
+    EXPECT_EQ(messages.plainMessages.size(), 3u);
     EXPECT_TRUE(launcher.starts.empty());
 }
 
@@ -219,7 +220,7 @@ TEST_F(PipeRunnerTest, ReadErrorIsShownWithTheSystemText) {
     launcher.scripts.push_back(
         {StartResult::Started, {{"partial line", false, "Input/output error"}}, false});
     run(Command("tool", "tool"));
-    EXPECT_EQ(messages.plains, (std::vector<std::string>{"Input/output error"}));
+    EXPECT_EQ(messages.plainMessages, (std::vector<std::string>{"Input/output error"}));
     EXPECT_EQ(output.lines(), (std::vector<std::string>{"partial line"}));
 }
 

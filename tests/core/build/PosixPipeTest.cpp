@@ -10,7 +10,7 @@ namespace quillane {
 namespace {
 
 using test::LineOutput;
-using test::MessageRecorder;
+using test::RecordingReporter;
 using test::TempDirectory;
 
 // The user, who presses Stop once the tool has printed a line when told to.
@@ -41,7 +41,7 @@ protected:
     }
 
     TempDirectory directory;
-    MessageRecorder messages;
+    RecordingReporter messages;
     LineOutput output;
     StoppingEvents events{output};
     test::PosixProcessLauncher launcher;
@@ -65,7 +65,7 @@ TEST_F(PosixPipeTest, LineEndsOfARealChild) {
         output.clear();
         EXPECT_EQ(runShell(c.script), c.lines) << c.script;
     }
-    EXPECT_TRUE(messages.plains.empty());
+    EXPECT_TRUE(messages.plainMessages.empty());
 }
 
 TEST_F(PosixPipeTest, OutputLargerThanThePipeDoesNotBlock) {
@@ -78,8 +78,8 @@ TEST_F(PosixPipeTest, OutputLargerThanThePipeDoesNotBlock) {
 TEST_F(PosixPipeTest, MissingProgramIsReported) {
     ToolCommand command{"no-such-palm-tool -q", "no-such-palm-tool", {}};
     runner.executePipe(command, directory.path(), IntegerFieldTextsOf(Settings{}));
-    ASSERT_EQ(messages.plains.size(), 1u);
-    EXPECT_NE(messages.plains[0].find("no-such-palm-tool -q"), std::string::npos);
+    ASSERT_EQ(messages.plainMessages.size(), 1u);
+    EXPECT_NE(messages.plainMessages[0].find("no-such-palm-tool -q"), std::string::npos);
     EXPECT_EQ(output.lines(), (std::vector<std::string>{" Unable to create Process"}));
 }
 

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         CreateProjectContent(project, dir.file("Hello.ppp"), QUILLANE_DATA_DIR, 1001);
         // Only the generator's own messages and files count here.
-        messages.reports.clear();
+        messages.messages.clear();
         std::filesystem::remove(dir.file("Hello.rcp"));
         std::filesystem::remove(dir.file("Hello.h"));
     }
@@ -28,7 +28,7 @@ protected:
     Project project;
     Settings settings;
     FixedClock clock;
-    test::MessageRecorder messages;
+    test::RecordingReporter messages;
     ResourceScriptGenerator generator{project, settings, clock};
 };
 
@@ -40,13 +40,13 @@ TEST_F(ResourceScriptGeneratorTest, WritesTheScriptAndOnRequestTheHeader) {
     EXPECT_FALSE(dir.exists("Hello.h"));
     EXPECT_TRUE(generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), true));
     EXPECT_TRUE(dir.exists("Hello.h"));
-    EXPECT_TRUE(messages.reports.empty());
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(ResourceScriptGeneratorTest, FailureIsReportedAndStopsTheBuild) {
     EXPECT_FALSE(generator.generate(dir.file("gone/Hello.rcp"), dir.file("gone/Hello.h"), true));
-    ASSERT_EQ(messages.reports.size(), 1u);
-    EXPECT_EQ(messages.reports[0].kind, MessageError);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, MessageError);
 }
 
 } // namespace

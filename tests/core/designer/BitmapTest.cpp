@@ -114,14 +114,14 @@ protected:
     // Its bottom-left colour, "u", is left out when it is shown transparent.
     Canvas placeholder = PictureOf({"#nW", "u#u"});
     PictureSource source;
-    MessageRecorder messages;
+    RecordingReporter messages;
     Canvas view{100, 100};
 };
 
 TEST_F(BitmapPainters, FormBitmapWithoutFileShowsThePlaceholderTransparent) {
     PaintFormBitmap(view, display, source, "", 2);
     EXPECT_EQ(Picture(view), (std::vector<std::string>{"##nnWW", "##nnWW", "..##..", "..##.."}));
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.silent());
     EXPECT_TRUE(loader.requested.empty());
 }
 
@@ -130,14 +130,14 @@ TEST_F(BitmapPainters, FormBitmapShowsItsPictureOpaqueAtZoomTimesItsSize) {
     EXPECT_EQ(Picture(view), (std::vector<std::string>{"###nnn", "###nnn", "###nnn", "uuuWWW",
                                                        "uuuWWW", "uuuWWW"}));
     EXPECT_EQ(loader.requested, (std::vector<std::string>{"/proj/logo.bmp"}));
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.silent());
 }
 
 TEST_F(BitmapPainters, FormBitmapThatCannotBeLoadedShowsThePlaceholderAndSaysSo) {
     PaintFormBitmap(view, display, source, "missing.bmp", 1);
     EXPECT_EQ(Picture(view), (std::vector<std::string>{"#nW", ".#."}));
-    ASSERT_EQ(messages.kinds, (std::vector<int>{MessageError}));
-    EXPECT_EQ(messages.texts.front(),
+    ASSERT_EQ(messages.kinds(), (std::vector<int>{MessageError}));
+    EXPECT_EQ(messages.messages.front().text,
               "{Could not load or display bitmap}\n\n\t- Bitmap file does not exist or\n\t- "
               "Bitmap file format is wrong or damaged");
 }
@@ -148,7 +148,7 @@ TEST_F(BitmapPainters, WithoutAPlaceholderTheViewKeepsItsSizeInTheBackground) {
     PaintFormBitmap(small, display, source, "missing.bmp", 1);
     EXPECT_EQ(small.width(), 5);
     EXPECT_EQ(CountPixels(small, Screen), 20);
-    EXPECT_EQ(messages.kinds.size(), 1u);
+    EXPECT_EQ(messages.kinds().size(), 1u);
 }
 
 TEST_F(BitmapPainters, GraphicBitmapIsCutToTheViewAndFallsBackSilently) {
@@ -164,18 +164,18 @@ TEST_F(BitmapPainters, GraphicBitmapIsCutToTheViewAndFallsBackSilently) {
     PaintGraphicBitmap(missing, display, source, "missing.bmp", 1);
     EXPECT_EQ(Picture(missing), (std::vector<std::string>{"#nW.", "u#u.", "...."}))
         << "the placeholder drawn opaque";
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.silent());
 }
 
 TEST(PictureFiles, BmpFilesOfTheProjectDirectoryAreRead) {
     BmpLoader bmp;
     PictureSource source{&bmp, nullptr, PainterData};
-    MessageRecorder messages;
+    RecordingReporter messages;
     Canvas view(10, 10);
     PaintFormBitmap(view, TestDisplay(), source, "Picture3x2.bmp", 2);
     EXPECT_EQ(Picture(view), (std::vector<std::string>{"##nn..", "##nn..", "uu##WW", "uu##WW"}));
     PaintFormBitmap(view, TestDisplay(), source, "NotAPicture.bmp", 2);
-    EXPECT_EQ(messages.kinds.size(), 1u);
+    EXPECT_EQ(messages.kinds().size(), 1u);
 }
 
 struct ShippedPicture {

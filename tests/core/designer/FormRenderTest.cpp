@@ -41,7 +41,7 @@ protected:
 
     Project project;
     BmpLoader loader;
-    MessageRecorder messages;
+    RecordingReporter messages;
 };
 
 class FormRenderAtZoom : public FormRenderTest, public ::testing::WithParamInterface<int> {};
@@ -212,7 +212,7 @@ TEST_F(FormRenderTest, FormBitmapWhosePictureCannotBeLoadedIsNamed) {
     ASSERT_EQ(rendering.problems.size(), 1u);
     EXPECT_NE(rendering.problems[0].find("Bitmap1016"), std::string::npos);
     EXPECT_NE(rendering.problems[0].find("Missing.bmp"), std::string::npos);
-    EXPECT_EQ(messages.kinds, std::vector<int>{MessageError});
+    EXPECT_EQ(messages.kinds(), std::vector<int>{MessageError});
 }
 
 TEST_F(FormRenderTest, FormBitmapPictureResolvesAgainstTheProjectDirectory) {
@@ -228,7 +228,7 @@ TEST_F(FormRenderTest, FormBitmapPictureResolvesAgainstTheProjectDirectory) {
     EXPECT_TRUE(rendering.problems.empty());
     ASSERT_EQ(loader.requested.size(), 2u);
     EXPECT_EQ(loader.requested.back(), project.directory + "/painters/Picture3x2.bmp");
-    EXPECT_TRUE(messages.kinds.empty());
+    EXPECT_TRUE(messages.kinds().empty());
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         context.display = TestDisplay(zoom);
         return context;
     }
-    MessageRecorder messages;
+    RecordingReporter messages;
 };
 
 struct GrowthCase {
@@ -356,7 +356,7 @@ TEST_F(BitmapControls, PreviewDrawsGraphicalControlsPlainAndBitmapsAsPlaceholder
     PaintControl(context, bitmap, false);
     EXPECT_EQ(bitmap.view.width(), 2);
     EXPECT_TRUE(loader.requested.empty());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.silent());
 }
 
 } // namespace

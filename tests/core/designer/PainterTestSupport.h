@@ -5,6 +5,7 @@
 #include "core/designer/Canvas.h"
 #include "core/designer/DisplayColors.h"
 #include "core/shell/Messages.h"
+#include "support/RecordingReporter.h"
 
 #include <cstdint>
 #include <fstream>
@@ -196,20 +197,7 @@ public:
     std::vector<std::string> requested;
 };
 
-class MessageRecorder : public MessageReporter {
-public:
-    MessageRecorder() { SetMessageReporter(this); }
-    ~MessageRecorder() override { SetMessageReporter(nullptr); }
-    int report(int kind, const std::string& text) override {
-        kinds.push_back(kind);
-        texts.push_back(text);
-        return ResultOk;
-    }
-    void plain(const std::string& text) override { texts.push_back(text); }
-
-    std::vector<int> kinds;
-    std::vector<std::string> texts;
-};
+using test::RecordingReporter;
 
 // Loads the shipped fonts once and gives the text layer the test display's colours.
 class PainterTest : public ::testing::Test {
