@@ -1,9 +1,9 @@
 // A tool printing 100,000 lines into the Output window, against the floor of the same text
 // going to /dev/null; the event loop must keep turning meanwhile.
 
-#include "core/build/PipeRunner.h"
-#include "ui/build/QtProcessRunner.h"
-#include "ui/build/TfRes.h"
+#include "core/pipeline/PipeRunner.h"
+#include "ui/pipeline/QtProcessRunner.h"
+#include "ui/pipeline/TfRes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

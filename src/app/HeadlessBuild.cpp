@@ -1,16 +1,16 @@
 #include "app/HeadlessBuild.h"
 
 #include "app/TerminalProjectHost.h"
-#include "core/build/Builder.h"
-#include "core/build/ResourceScriptGenerator.h"
+#include "core/pipeline/Builder.h"
+#include "core/pipeline/ResourceScriptGenerator.h"
 #include "core/project/ProjectFile.h"
 #include "core/shell/IniFile.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
-#include "ui/build/BuildErrorList.h"
-#include "ui/build/QtClock.h"
-#include "ui/build/QtEventPump.h"
-#include "ui/build/QtProcessRunner.h"
+#include "ui/pipeline/BuildErrorList.h"
+#include "ui/pipeline/QtClock.h"
+#include "ui/pipeline/QtEventPump.h"
+#include "ui/pipeline/QtProcessRunner.h"
 #include "ui/shell/Text.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/HeadlessBuild.h"
 #include "app/RenderCommand.h"
-#include "core/build/Builder.h"
+#include "core/pipeline/Builder.h"
 #include "core/project/CommandLine.h"
 #include "core/project/TextHelpers.h"
 #include "core/shell/Messages.h"

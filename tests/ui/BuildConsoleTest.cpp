@@ -1,5 +1,5 @@
-#include "ui/build/ConsoleOutputDialog.h"
-#include "ui/build/ConsoleWindowRunner.h"
+#include "ui/pipeline/ConsoleOutputDialog.h"
+#include "ui/pipeline/ConsoleWindowRunner.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,13 +1,13 @@
-#include "ui/build/BuildController.h"
+#include "ui/pipeline/BuildController.h"
 
-#include "core/build/StopFlag.h"
+#include "core/pipeline/StopFlag.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFixtures.h"
 #include "core/project/Sections.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
-#include "ui/build/TfCommand.h"
-#include "ui/build/TfRes.h"
+#include "ui/pipeline/TfCommand.h"
+#include "ui/pipeline/TfRes.h"
 #include "ui/shell/TfMain.h"
 
 #include <QAction>

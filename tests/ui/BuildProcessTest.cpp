@@ -1,8 +1,8 @@
-#include "core/build/PipeRunner.h"
-#include "core/build/StopFlag.h"
+#include "core/pipeline/PipeRunner.h"
+#include "core/pipeline/StopFlag.h"
 #include "support/RecordingReporter.h"
-#include "ui/build/QtProcessRunner.h"
-#include "ui/build/TfRes.h"
+#include "ui/pipeline/QtProcessRunner.h"
+#include "ui/pipeline/TfRes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

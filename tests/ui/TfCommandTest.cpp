@@ -1,4 +1,4 @@
-#include "ui/build/TfCommand.h"
+#include "ui/pipeline/TfCommand.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/build/TfDelete.h"
+#include "ui/pipeline/TfDelete.h"
 
 #include "core/project/ProjectFixtures.h"
 #include "support/RecordingReporter.h"

@@ -1,0 +1,113 @@
+#include "core/pipeline/ErrorEntries.h"
+
+#include "core/shell/Messages.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace quillane {
+
+namespace fs = std::filesystem;
+
+ErrorList CollectErrorEntries(const std::vector<std::string>& outputLines) {
+    ErrorList list;
+    for (const std::string& line : outputLines)
+        if (std::count(line.begin(), line.end(), ':') >= 2)
+            list.add(line);
+    return list;
+}
+
+namespace {
+
+// A decimal number from `pos` on, leading blanks skipped; no digits gives 0.
+int numberAt(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    long long value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = std::min<long long>(value * 10 + (text[pos] - '0'), INT_MAX);
+    return static_cast<int>(value);
+}
+
+// The end of the file name and the start of the line number; 0 stands for none. The last
+// colon followed by a non-zero number decides, and a drive colon ("C:\") never ends the name.
+std::pair<std::size_t, std::size_t> nameEndAndLineStart(std::string_view entry) {
+    std::size_t end = 0, lineStart = 0;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        char c = entry[i];
+        if (c == '(' && lineStart == 0)
+            return {i, i + 1};
+        if (c != ':' && c != '(')
+            continue;
+        if (numberAt(entry, i + 1) != 0) {
+            end = i;
+            lineStart = i + 1;
+        }
+        if (end == 0 && (i + 1 >= entry.size() || entry[i + 1] != '\\'))
+            end = i;
+    }
+    return {end, lineStart};
+}
+
+std::optional<std::string> existingFile(const std::string& name, const std::string& directory) {
+    if (name.empty())
+        return std::nullopt;
+    fs::path path(name);
+    if (path.is_relative())
+        path = fs::path(directory) / path;
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    return fs::absolute(path, error).lexically_normal().string();
+}
+
+} // namespace
+
+ResolvedEntry ResolveErrorEntry(std::string_view entry, const std::string& projectDirectory) {
+    auto [end, lineStart] = nameEndAndLineStart(entry);
+    ResolvedEntry resolved;
+    resolved.line = numberAt(entry, lineStart);
+    resolved.file = std::string(entry.substr(0, end));
+    if (fs::path(resolved.file).extension() == ".o")
+        return resolved;
+    if (std::optional<std::string> file = existingFile(resolved.file, projectDirectory)) {
+        resolved.found = true;
+        resolved.file = *file;
+        return resolved;
+    }
+    std::string_view name(resolved.file);
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (std::optional<std::string> file =
+                existingFile(std::string(name.substr(k)), projectDirectory)) {
+            resolved.found = true;
+            resolved.file = *file;
+            return resolved;
+        }
+    }
+    return resolved;
+}
+
+bool IsNavigable(const ResolvedEntry& resolved) {
+    return resolved.found && resolved.line >= 1;
+}
+
+bool ParseBuildOutput(const std::vector<std::string>& outputLines, ErrorView& view,
+                      bool reportErrors) {
+    view.clearErrors();
+    ErrorList list = CollectErrorEntries(outputLines);
+    view.showErrors(list);
+    if (list.empty())
+        return false;
+    for (std::size_t index = 0; index < list.size(); ++index)
+        if (view.gotoError(index))
+            break;
+    if (reportErrors)
+        ReportMessage(MessageError, "{There are errors}.");
+    return true;
+}
+
+} // namespace quillane

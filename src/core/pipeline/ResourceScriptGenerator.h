@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/pipeline/BuildHost.h"
+#include "core/project/Project.h"
+#include "core/rcpgen/Clock.h"
+#include "core/shell/Settings.h"
+
+namespace quillane {
+
+// The build's generation step done by the resource script generator of the project.
+class ResourceScriptGenerator : public ScriptGenerator {
+public:
+    ResourceScriptGenerator(Project& project, const Settings& settings, const Clock& clock)
+        : project_(project), settings_(settings), clock_(clock) {}
+
+    std::vector<std::string> progressLines(bool writeHeader) const override;
+    bool generate(const std::string& scriptPath, const std::string& headerPath,
+                  bool writeHeader) override;
+
+private:
+    Project& project_;
+    const Settings& settings_;
+    const Clock& clock_;
+};
+
+} // namespace quillane

@@ -1,0 +1,53 @@
+#include "core/pipeline/ResourceScriptGenerator.h"
+
+#include "BuildTestSupport.h"
+#include "core/project/NewProject.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace quillane {
+namespace {
+
+class FixedClock : public Clock {
+public:
+    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
+};
+
+class ResourceScriptGeneratorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreateProjectContent(project, dir.file("Hello.ppp"), QUILLANE_DATA_DIR, 1001);
+        // Only the generator's own messages and files count here.
+        messages.messages.clear();
+        std::filesystem::remove(dir.file("Hello.rcp"));
+        std::filesystem::remove(dir.file("Hello.h"));
+    }
+
+    test::TempDirectory dir;
+    Project project;
+    Settings settings;
+    FixedClock clock;
+    test::RecordingReporter messages;
+    ResourceScriptGenerator generator{project, settings, clock};
+};
+
+TEST_F(ResourceScriptGeneratorTest, WritesTheScriptAndOnRequestTheHeader) {
+    EXPECT_EQ(generator.progressLines(false),
+              (std::vector<std::string>{"--- Generate Resources..."}));
+    EXPECT_TRUE(generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), false));
+    EXPECT_TRUE(dir.exists("Hello.rcp"));
+    EXPECT_FALSE(dir.exists("Hello.h"));
+    EXPECT_TRUE(generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), true));
+    EXPECT_TRUE(dir.exists("Hello.h"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ResourceScriptGeneratorTest, FailureIsReportedAndStopsTheBuild) {
+    EXPECT_FALSE(generator.generate(dir.file("gone/Hello.rcp"), dir.file("gone/Hello.h"), true));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, MessageError);
+}
+
+} // namespace
+} // namespace quillane
