@@ -26,5 +26,8 @@ function(quillane_test_suite target dir main)
         QUILLANE_TEST_DATA="${QUILLANE_SOURCE_DIR}/tests/data"
         QUILLANE_DATA_DIR="${QUILLANE_DATA_DIR}"
         QUILLANE_TEST_BIN="${CMAKE_BINARY_DIR}/tests")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Parameterised cases keep the names their generators give; pretty values would add the
+    # printed parameter, often a byte dump, to each of them.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
