@@ -1,5 +1,7 @@
 #include "core/shell/IniDocument.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -68,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF[A]\nx=2\n"},
         EditCase{"LineBreaksInAValueCannotStartASection", "[A]\n", "A", "cmd", "a\r\n[Evil]\nb",
                  "[A]\ncmd=a  [Evil] b\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 struct TypedCase {
+    const char* name;
     const char* text;
     int integer; // read with the fallback 77
     bool flag;   // read with the fallback true
@@ -85,12 +88,14 @@ TEST_P(IniTypedReadTest, GarbageGivesTheFallback) {
     EXPECT_EQ(document.readString("S", "k", "none"), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IniTypedReadTest,
-                         ::testing::Values(TypedCase{"0", 0, false}, TypedCase{"1", 1, true},
-                                           TypedCase{"-1", -1, true}, TypedCase{"2", 2, true},
-                                           TypedCase{"0x0", 0, false}, TypedCase{"0x10", 16, true},
-                                           TypedCase{"yes", 77, true}, TypedCase{"", 77, true},
-                                           TypedCase{"false", 77, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, IniTypedReadTest,
+    ::testing::Values(TypedCase{"Zero", "0", 0, false}, TypedCase{"One", "1", 1, true},
+                      TypedCase{"MinusOne", "-1", -1, true}, TypedCase{"Two", "2", 2, true},
+                      TypedCase{"HexZero", "0x0", 0, false},
+                      TypedCase{"HexSixteen", "0x10", 16, true}, TypedCase{"Yes", "yes", 77, true},
+                      TypedCase{"Empty", "", 77, true}, TypedCase{"False", "false", 77, true}),
+    test::CaseName);
 
 TEST(IniDocument, MissingKeysGiveTheFallbacks) {
     IniDocument document;

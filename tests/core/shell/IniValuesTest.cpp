@@ -1,6 +1,7 @@
 #include "core/shell/IniValues.h"
 
 #include "core/shell/AsciiText.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,6 +10,7 @@ namespace quillane {
 namespace {
 
 struct IntegerCase {
+    const char* name;
     const char* text;
     std::optional<int> value;
 };
@@ -21,16 +23,25 @@ TEST_P(IniIntegerTest, ReadsDecimalAndHexOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, IniIntegerTest,
-    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{"-5", -5}, IntegerCase{"+7", 7},
-                      IntegerCase{" 42\t", 42}, IntegerCase{"0x1F", 31}, IntegerCase{"0XFF", 255},
-                      IntegerCase{"0xFFFFFFFF", -1}, IntegerCase{"0x80000010", -2147483632},
-                      IntegerCase{"-2147483648", -2147483647 - 1}, IntegerCase{"", std::nullopt},
-                      IntegerCase{"abc", std::nullopt}, IntegerCase{"12abc", std::nullopt},
-                      IntegerCase{"1.5", std::nullopt}, IntegerCase{"0x", std::nullopt},
-                      IntegerCase{"0xG1", std::nullopt}, IntegerCase{"-0x10", std::nullopt},
-                      IntegerCase{"0x100000000", std::nullopt},
-                      IntegerCase{"2147483648", std::nullopt}, IntegerCase{"+-1", std::nullopt},
-                      IntegerCase{"--1", std::nullopt}, IntegerCase{"1 2", std::nullopt}));
+    ::testing::Values(
+        IntegerCase{"Decimal", "12", 12}, IntegerCase{"Negative", "-5", -5},
+        IntegerCase{"PlusSign", "+7", 7}, IntegerCase{"SurroundingBlanks", " 42\t", 42},
+        IntegerCase{"HexLowerPrefix", "0x1F", 31}, IntegerCase{"HexUpperPrefix", "0XFF", 255},
+        IntegerCase{"HexAllBitsIsMinusOne", "0xFFFFFFFF", -1},
+        IntegerCase{"HexHighBitIsNegative", "0x80000010", -2147483632},
+        IntegerCase{"SmallestInteger", "-2147483648", -2147483647 - 1},
+        IntegerCase{"Empty", "", std::nullopt}, IntegerCase{"Letters", "abc", std::nullopt},
+        IntegerCase{"TrailingLetters", "12abc", std::nullopt},
+        IntegerCase{"Fraction", "1.5", std::nullopt},
+        IntegerCase{"HexWithoutDigits", "0x", std::nullopt},
+        IntegerCase{"HexBadDigit", "0xG1", std::nullopt},
+        IntegerCase{"NegativeHex", "-0x10", std::nullopt},
+        IntegerCase{"HexTooLarge", "0x100000000", std::nullopt},
+        IntegerCase{"DecimalTooLarge", "2147483648", std::nullopt},
+        IntegerCase{"TwoSigns", "+-1", std::nullopt},
+        IntegerCase{"DoubleMinus", "--1", std::nullopt},
+        IntegerCase{"InnerBlank", "1 2", std::nullopt}),
+    test::CaseName);
 
 TEST(IniDecimal, AcceptsOnlyPlainDecimalText) {
     EXPECT_EQ(ParseDecimal("-40"), -40);

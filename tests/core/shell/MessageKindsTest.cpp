@@ -1,5 +1,7 @@
 #include "core/shell/MessageKinds.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"&Abort", "&Retray", "&Ignore"},
                  {ResultAbort, ResultRetry, ResultIgnore},
                  MessageIcon::Question,
-                 ResultIgnore}));
+                 ResultIgnore}),
+    test::Numbered("Kind", &KindCase::kind));
 
 TEST(MessageKind, UnknownKindsShowNothingAndCloseWithCancel) {
     for (int kind : {-1, 0, 8, 10, 18, 27}) {

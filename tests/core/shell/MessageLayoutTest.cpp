@@ -1,5 +1,7 @@
 #include "core/shell/MessageLayout.h"
 
+#include "support/TestNames.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string(70, 'w') + "\t",
                                  {{60, 12, false, std::string(70, 'w')}},
                                  60 + 420 + 8 + 20}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(MessageLayout, KeepsOnlyTheFirstHundredSegments) {
     std::string text;

@@ -1,6 +1,7 @@
 #include "core/shell/SettingsLocation.h"
 
 #include "core/shell/SettingsFixtures.h"
+#include "support/TestNames.h"
 
 namespace quillane {
 namespace {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "/home/me/.config/quillane/quillane.ini"},
                       LocationCase{"NoHomeStaysBesideTheProgram", false, "", "",
                                    "/opt/quillane/bin/quillane.ini"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 class SettingsSeedTest : public SettingsDirTest {};
 

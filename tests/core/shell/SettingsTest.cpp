@@ -1,6 +1,7 @@
 #include "core/shell/Settings.h"
 
 #include "core/shell/SettingsFixtures.h"
+#include "support/TestNames.h"
 
 #include <gmock/gmock.h>
 #include <sstream>
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidFieldCase{&IntegerFieldTexts::pipeRwBuf, "pipe_RW_Buf"},
                       InvalidFieldCase{&IntegerFieldTexts::pipeTimeOut, "pipe_TimeOut"},
                       InvalidFieldCase{&IntegerFieldTexts::pipeLoop, "pipe_Loop"}),
-    [](const auto& info) { return std::string(info.param.key); });
+    test::NameEach(&InvalidFieldCase::key));
 
 TEST_F(SettingsFileTest, ValidIntegerTextsAreSavedAsTyped) {
     IniFile file(path());

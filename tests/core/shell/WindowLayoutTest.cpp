@@ -1,5 +1,7 @@
 #include "core/shell/WindowLayout.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -37,9 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, DefaultLayoutTest,
                                                              {0, 0, 193, 566},
                                                              {0, 396, 796, 200},
                                                              {193, 20, 603, 576}}),
-                         [](const ::testing::TestParamInfo<DefaultLayoutCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName);
 
 TEST(DesignerClientSide, FollowsTheZoomExceptForTheBitmapEditor) {
     for (int kind : {1, 2, 3, 4, 9, 10, 14}) {
