@@ -1,8 +1,8 @@
 #include "core/project/ControlRecord.h"
 #include "core/rcpgen/GeneratedLines.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 
 namespace quillane::test {
@@ -261,12 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     false},
         ControlCase{"kind outside 0 to 14 writes nothing", "1005,Odd,15,1,2,3,4,", {}, {}}),
-    [](const ::testing::TestParamInfo<ControlCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    NameEach(&ControlCase::what));
 
 TEST_F(FormBlockTest, ListWrapsAfterTheItemThatPassesTheLimit) {
     ProjectNode& form = newForm(1004);

@@ -1,4 +1,5 @@
 #include "core/rcpgen/GeneratedLines.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{true,
                  {"Header", "Program", "Fonts", "Strings", "Alerts", "Menus", "Bitmaps", "Forms",
                   "Categories", "String Table", "Hex", "Data", "Integer"}},
-        ModeCase{false, {"Header", "Program", "Strings", "Alerts", "Menus", "Bitmaps", "Forms"}}));
+        ModeCase{false, {"Header", "Program", "Strings", "Alerts", "Menus", "Bitmaps", "Forms"}}),
+    NameEach([](const ModeCase& c) { return c.pilrc2x ? "PilRC2x" : "PilRC15"; }));
 
 // One resource of every kind, to read the whole header.
 void addOneOfEach(TestProject& test) {

@@ -1,5 +1,6 @@
 #include "core/rcpgen/GeneratedLines.h"
 #include "core/rcpgen/Generation.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"missing child of a hand-edited node",
                     [](TestProject& t) { t.addString("Hello", "1100", {}).deleteChild(1); },
                     "String Hello: child 1 (lines) is missing"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::to_string(info.index); });
+    NameEach(&FailureCase::what));
 
 TEST_F(GenerateResourcesTest, UnwritableDirectoryReportsTheFileAndLeavesNothing) {
     test.project.directory = (directory / "missing").string();

@@ -1,4 +1,5 @@
 #include "core/rcpgen/GeneratedLines.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "0",
                  "ICON \"C:\\\\Art\\\\icon.bmp\""},
         IconCase{"no pictures write no line", {"", "", "", ""}, "(None)", "1", ""}),
-    [](const ::testing::TestParamInfo<IconCase>& info) { return std::to_string(info.index); });
+    NameEach(&IconCase::what));
 
 } // namespace
 } // namespace quillane::test

@@ -1,4 +1,5 @@
 #include "core/rcpgen/GeneratedLines.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.files = {"my \"best\".bmp", "", "", ""}},
                    "BITMAP ID Bitmap1004 \"my \\\"best\\\".bmp\"",
                    "BITMAP ID Bitmap1004 \"my \\\"best\\\".bmp\""}),
-    [](const ::testing::TestParamInfo<BitmapCase>& info) { return std::to_string(info.index); });
+    NameEach(&BitmapCase::what));
 
 TEST_F(ResourceBlocksTest, OldBitmapGetsItsPictureTypeAppended) {
     ProjectNode& bitmap = test.addBitmap({.withType = false});
