@@ -1,6 +1,7 @@
 #include "core/pipeline/ToolChain.h"
 
 #include "BuildTestSupport.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "m68k-palmos-coff-gcc -O1 \"main.o\" \"util.o\"  -o \"Hello\"",
                          "m68k-palmos-coff-obj-res  \"Hello\"",
                          "build-prc  \"Hello.prc\" \"Hello\" HELO *.grc *.bin"}}),
-    [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+    test::CaseName);
 
 TEST(ToolChain, ProjectWithoutUnitsLinksAnEmptyObjectList) {
     Settings settings;

@@ -7,6 +7,7 @@
 #include "core/project/TextHelpers.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
 #include <array>
@@ -459,7 +460,10 @@ std::vector<BmpCase> pictureCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(TemplatesAndSample, PictureTest, ::testing::ValuesIn(pictureCases()));
+INSTANTIATE_TEST_SUITE_P(TemplatesAndSample, PictureTest, ::testing::ValuesIn(pictureCases()),
+                         test::NameEach([](const BmpCase& c) {
+                             return ::testing::PrintToString(c);
+                         }));
 
 TEST(PalmPaletteFile, ColourPicturesCarryThePalmSystemPalette) {
     struct Entry {
