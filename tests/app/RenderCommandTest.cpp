@@ -1,5 +1,6 @@
 #include "RunProgram.h"
 #include "support/TempDir.h"
+#include "support/TestNames.h"
 
 #include <QImage>
 #include <QString>
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, RenderGolden,
     ::testing::Values(GoldenCase{"Hello", "Form1004", 2, "Hello-Form1004-zoom2.png"},
                       GoldenCase{"Gallery", "Form1004", 1, "Gallery-Form1004-zoom1.png"},
-                      GoldenCase{"Gallery", "Form1004", 3, "Gallery-Form1004-zoom3.png"}));
+                      GoldenCase{"Gallery", "Form1004", 3, "Gallery-Form1004-zoom3.png"}),
+    NameEach(&GoldenCase::golden));
 
 // Rendering is for documentation: the project's directory is left exactly as it was.
 TEST_F(RenderCommand, WritesNothingButThePicture) {
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "zoom must be 1, 2 or 3"},
         FailureCase{"unwritable picture",
                     {"--render", "Form1004", "missing/dir/out.png"},
-                    "\"missing/dir/out.png\" could not be written"}));
+                    "\"missing/dir/out.png\" could not be written"}),
+    CaseName);
 
 TEST_F(RenderCommand, MissingProjectIsNamed) {
     const ProgramResult r = Render({"Nowhere.ppp", "--render", "Form1004", "out.png"});

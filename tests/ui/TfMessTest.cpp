@@ -1,6 +1,7 @@
 #include "ui/shell/TfMess.h"
 
 #include "core/shell/Messages.h"
+#include "support/TestNames.h"
 #include "ui/shell/DialogFontMeasure.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/MessageText.h"
@@ -92,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{5, ResultOk, ResultOk, 1}, KeyCase{6, ResultCancel, ResultCancel, 3},
                       KeyCase{7, ResultIgnore, ResultIgnore, 3}, KeyCase{0, ResultCancel, -2, 0},
                       KeyCase{9, ResultCancel, -2, 0}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) {
-        return "Kind" + std::to_string(info.param.kind);
-    });
+    test::Numbered("Kind", &KeyCase::kind));
 
 TEST(TfMess, EscAnswersNoEvenAfterAYes) {
     TfMess dialog;
