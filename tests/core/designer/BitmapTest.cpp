@@ -1,6 +1,7 @@
 #include "PainterTestSupport.h"
 #include "core/designer/BitmapPainters.h"
 #include "core/project/Sections.h"
+#include "support/TestNames.h"
 
 #include <filesystem>
 
@@ -217,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(DataPictures, ShippedPictures,
                                            ShippedPicture{"AlertWarning.bmp", 20, false},
                                            ShippedPicture{"AlertWarningBW.bmp", 20, true},
                                            ShippedPicture{"AlertError.bmp", 20, false},
-                                           ShippedPicture{"AlertErrorBW.bmp", 20, true}));
+                                           ShippedPicture{"AlertErrorBW.bmp", 20, true}),
+                         test::NameEach(&ShippedPicture::file));
 
 } // namespace
 } // namespace quillane::painter_test

@@ -2,6 +2,7 @@
 
 #include "FontTestSupport.h"
 #include "core/designer/PalmText.h"
+#include "support/TestNames.h"
 
 #include <array>
 #include <fstream>
@@ -152,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Strings, BuiltInRenderTest,
                          ::testing::Values(RenderCase{0, "Ky", 1}, RenderCase{1, "OK", 1},
                                            RenderCase{2, "Wig", 1}, RenderCase{7, "A1", 1},
                                            RenderCase{0, "Hi!", 2}, RenderCase{6, "12,3", 1},
-                                           RenderCase{4, std::string("\x01", 1), 3}));
+                                           RenderCase{4, std::string("\x01", 1), 3}),
+                         test::NameEach([](const RenderCase& c) {
+                             return "Font" + std::to_string(c.fontId) + " " + c.text + " zoom " +
+                                    std::to_string(c.zoom);
+                         }));
 
 TEST(BuiltInFontsLoadTest, ConverterReadsTheSameWidthTable) {
     auto whole = [](const std::string& path) {

@@ -1,6 +1,7 @@
 #include "core/designer/CFont.h"
 
 #include "FontTestSupport.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{"UsableInverted", true, true, test::FormColour, Paper},
                       DrawCase{"NotUsableInverted", false, true, test::FormColour,
                                test::UsableColour}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST(CFontTest, MaskDrawingUsesTheCallersInkOnTheCallersBackground) {
     auto font = Parse(FontText({{13, {"#-", "-#"}}}));
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "too large"},
         BadFontCase{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
                     "not a text font file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 } // namespace
 } // namespace quillane

@@ -2,6 +2,7 @@
 #include "core/designer/CustomFontTable.h"
 #include "core/designer/Painters.h"
 #include "core/designer/Symbols.h"
+#include "support/TestNames.h"
 
 #include <functional>
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Labels,
                          ::testing::Values(LabelCase{"One,Two,Three", {"One", "Two", "Three"}},
                                            LabelCase{"Single", {"Single"}},
                                            LabelCase{"\"Hello world\"", {"Hello world"}},
-                                           LabelCase{"A\\nB,\"x \\101\"", {"AB", "x A"}}));
+                                           LabelCase{"A\\nB,\"x \\101\"", {"AB", "x A"}}),
+                         test::NameEach(&LabelCase::text));
 
 TEST_F(ControlPainters, EmptyLabelShrinksToOnePixel) {
     Canvas view(40, 13);
@@ -158,11 +160,13 @@ TEST_P(CheckBoxes, GlyphAtTheLeftAndTextSeventeenPalmPixelsIn) {
     ExpectText(view, 17 * c.z, c.top, "Check", 0, c.z, Black, Screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CheckBoxes,
-                         ::testing::Values(CheckBoxCase{true, 1, 11, 0},
-                                           CheckBoxCase{false, 1, 11, 0},
-                                           CheckBoxCase{true, 2, 26, 2},
-                                           CheckBoxCase{false, 3, 36, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    States, CheckBoxes,
+    ::testing::Values(CheckBoxCase{true, 1, 11, 0}, CheckBoxCase{false, 1, 11, 0},
+                      CheckBoxCase{true, 2, 26, 2}, CheckBoxCase{false, 3, 36, 1}),
+    test::NameEach([](const CheckBoxCase& c) {
+        return std::string(c.checked ? "checked" : "unchecked") + " zoom " + std::to_string(c.z);
+    }));
 
 TEST_F(ControlPainters, CheckBoxTextIsDrawnAsStored) {
     Canvas view(60, 11);
@@ -357,8 +361,8 @@ const ScaledPainter Painters[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ScaledPainters,
-                         ::testing::Combine(::testing::ValuesIn(Painters),
-                                            ::testing::Values(2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(Painters), ::testing::Values(2, 3)),
+                         test::CaseNameAtZoom);
 
 // A custom font whose only glyph is "A", five rows high (so every line is five rows).
 class CustomFontPainters : public ControlPainters {

@@ -2,6 +2,7 @@
 
 #include "core/project/ControlRecord.h"
 #include "core/project/TextHelpers.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultCase{KindRepeatButton, {40, 40, 13, 8}, "\\001"},
                       DefaultCase{KindSelectorTrigger, {40, 40, 50, 12}, "Selector"},
                       DefaultCase{KindTable, {40, 40, 50, 50}, ""},
-                      DefaultCase{KindScrollBar, {153, 16, 7, 120}, ""}));
+                      DefaultCase{KindScrollBar, {153, 16, 7, 120}, ""}),
+    test::KindNamed(&DefaultCase::kind));
 
 CONTROL Read(const std::string& text) {
     CONTROL control;
@@ -129,6 +131,7 @@ TEST(ControlRecordReader, LinesAndItemsComeFromTheChildrenWithOnePairOfBracketsR
 }
 
 struct BadRecord {
+    const char* name;
     const char* record;
     const char* error;
 };
@@ -146,13 +149,17 @@ TEST_P(RefusedRecord, NamesTheFaultAndLeavesTheControlAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedRecord,
-    ::testing::Values(BadRecord{"x1,Gadget1,6,50,50,16,16,1,", "'x1' is not a valid integer value"},
-                      BadRecord{"1,Gadget1,six,50,50,16,16,1,",
+    ::testing::Values(BadRecord{"LetterInTheId", "x1,Gadget1,6,50,50,16,16,1,",
+                                "'x1' is not a valid integer value"},
+                      BadRecord{"WordForTheKind", "1,Gadget1,six,50,50,16,16,1,",
                                 "'six' is not a valid integer value"},
-                      BadRecord{"1,Thing1,15,50,50,", "'15' is not a control kind"},
-                      BadRecord{"1,Gadget1,6,50,5O,16,16,1,", "'5O' is not a valid integer value"},
-                      BadRecord{"1,Gadget1,6,50,50,", "'' is not a valid integer value"},
-                      BadRecord{"", "'' is not a valid integer value"}));
+                      BadRecord{"UnknownKind", "1,Thing1,15,50,50,", "'15' is not a control kind"},
+                      BadRecord{"LetterOForZero", "1,Gadget1,6,50,5O,16,16,1,",
+                                "'5O' is not a valid integer value"},
+                      BadRecord{"CutOffBeforeTheWidth", "1,Gadget1,6,50,50,",
+                                "'' is not a valid integer value"},
+                      BadRecord{"EmptyRecord", "", "'' is not a valid integer value"}),
+    test::CaseName);
 
 TEST(ControlRecordReader, KeepsTheViewAndNodeOfTheControl) {
     ProjectNode node("1015,Gadget1015,6,4,124,16,16,1,");

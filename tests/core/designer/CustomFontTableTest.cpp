@@ -1,6 +1,7 @@
 #include "core/designer/CustomFontTable.h"
 
 #include "FontTestSupport.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLoad{"Directory", 150, ".", "not a file"},
                       RefusedLoad{"BinaryGarbage", 150, "garbage.bin", "not a text font file"},
                       RefusedLoad{"BadGlyphCode", 150, "bad.txt", "line 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(CustomFontTableTest, IdsOutsideTheTableAreRefusedEverywhere) {
     for (int id : {-5, 256, 1000}) {

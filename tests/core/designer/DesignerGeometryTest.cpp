@@ -1,5 +1,7 @@
 #include "core/designer/DesignerGeometry.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{100, 80, GrabBottomLeft}, ZoneCase{120, 75, GrabBottom},
                       ZoneCase{139, 80, GrabBottomRight}, ZoneCase{100, 62, GrabLeft},
                       ZoneCase{106, 56, GrabMove}, ZoneCase{99, 60, GrabNone},
-                      ZoneCase{141, 65, GrabNone}, ZoneCase{120, 81, GrabNone}));
+                      ZoneCase{141, 65, GrabNone}, ZoneCase{120, 81, GrabNone}),
+    test::NameEach([](const ZoneCase& c) {
+        return "x" + std::to_string(c.x) + " y" + std::to_string(c.y);
+    }));
 
 TEST(PointerShapes, ShowTheDirectionOfEachZone) {
     EXPECT_EQ(PointerShapeOf(GrabTopLeft), PointerShape::SizeNorthWestSouthEast);
@@ -105,7 +110,8 @@ TEST_P(BottomRightResize, SnapsToTheNearerGridPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Middle, BottomRightResize,
                          ::testing::Values(ResizeCase{41, 40}, ResizeCase{42, 40},
-                                           ResizeCase{43, 44}, ResizeCase{45, 44}));
+                                           ResizeCase{43, 44}, ResizeCase{45, 44}),
+                         test::Numbered("PointerAt", &ResizeCase::pointerPastGridPoint));
 
 TEST(ResizeBand, LeftHandleKeepsTheRightEdgeAndTheHeight) {
     const int o = 6;
@@ -167,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{100, 20, 110, 30}, {0, 30, 10, 35}},
                                 ArrowKey::Up,
                                 0},
-                      FocusCase{"nothing on that side", {{0, 0, 10, 10}}, ArrowKey::Right, -1}));
+                      FocusCase{"nothing on that side", {{0, 0, 10, 10}}, ArrowKey::Right, -1}),
+    test::CaseName);
 
 constexpr Colour Under = Rgb(1, 2, 3);
 constexpr Colour BorderInk = Rgb(10, 10, 10);

@@ -1,5 +1,7 @@
 #include "core/designer/FormDesignerRecord.h"
 
+#include "support/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -24,7 +26,8 @@ TEST_P(DefaultRecords, RoundTripUnchanged) {
     EXPECT_EQ(node.childCount(), NewControlChildLines(kind).size());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, DefaultRecords, ::testing::Range(0, ControlKindCount));
+INSTANTIATE_TEST_SUITE_P(EveryKind, DefaultRecords, ::testing::Range(0, ControlKindCount),
+                         test::KindNamed());
 
 TEST(DesignerRecords, ACutOffRecordIsNamedAsSuch) {
     ProjectNode node("1002,Button1002,1,40,40,");

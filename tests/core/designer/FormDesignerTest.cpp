@@ -1,6 +1,7 @@
 #include "FormDesignerFixture.h"
 #include "core/designer/DesignerUndo.h"
 #include "core/shell/Format.h"
+#include "support/TestNames.h"
 
 #include <algorithm>
 
@@ -103,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(FixedSize, NewControls,
                                            NewKind{11, "11,40,40,13,8,1,1,0,0,1,5,0,0,0,\\001,"},
                                            NewKind{12, "12,40,40,50,12,1,1,0,0,0,0,0,Selector,"},
                                            NewKind{13, "13,40,40,50,50,3,2,25,25,"},
-                                           NewKind{14, "14,153,16,7,120,1,10,0,100,0,"}));
+                                           NewKind{14, "14,153,16,7,120,1,10,0,100,0,"}),
+                         test::KindNamed(&NewKind::kind));
 
 // Labels and lists take the size they paint into their record; their lines stay.
 TEST_F(FormDesignerTest, NewLabelAndListKeepTheirLinesAndPosition) {
@@ -482,7 +484,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"missing form record", {}, "missing"},
         BadForm{"unreadable form record",
                 {"1000,Form1000,0,a,0,160,160,1,0,0,0,0,0,0,Main,"},
-                "'a' is not a valid integer value"}));
+                "'a' is not a valid integer value"}),
+    test::CaseName);
 
 TEST_F(FormDesignerTest, AStandInFormIsNeverWritten) {
     Record(Gadget(1009, 30, 30));

@@ -1,5 +1,6 @@
 #include "FormDesignerFixture.h"
 #include "core/designer/DesignerUndo.h"
+#include "support/TestNames.h"
 
 #include <functional>
 
@@ -58,12 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                           [](FormDesigner& d) { d.arrowKey(ArrowKey::Right, false, true); }},
                       GestureCase{"add", [](FormDesigner& d) { d.newControl(KindList); }},
                       GestureCase{"delete", [](FormDesigner& d) { d.deleteControl(); }},
-                      GestureCase{"property", [](FormDesigner& d) {
+                      GestureCase{"property",
+                                  [](FormDesigner& d) {
                                       CONTROL* gadget = d.findById(1003);
                                       gadget->usable = false;
                                       gadget->name = "Renamed";
                                       d.elementChanged(*gadget);
-                                  }}));
+                                  }}),
+    test::CaseName);
 
 TEST_F(FormDesignerTest, KeyPressesAreStepsOfTheirOwnAndANewGestureDropsRedo) {
     Record(FormRecord);

@@ -2,6 +2,7 @@
 
 #include "PainterTestSupport.h"
 #include "core/designer/Symbols.h"
+#include "support/TestNames.h"
 
 namespace quillane::painter_test {
 namespace {
@@ -73,6 +74,7 @@ TEST_F(FormPainter, UntitledFormHasNoTabAndNoRule) {
 }
 
 struct ModalCase {
+    const char* name;
     const char* title;
     int helpId;
     bool mark;
@@ -103,9 +105,10 @@ TEST_P(ModalForms, InformationMarkFifteenPalmPixelsFromTheRightOfTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TitleAndHelp, ModalForms,
-                         ::testing::Values(ModalCase{"Alert", 1000, true},
-                                           ModalCase{"Alert", 0, false},
-                                           ModalCase{"", 1000, false}));
+                         ::testing::Values(ModalCase{"TitleAndHelp", "Alert", 1000, true},
+                                           ModalCase{"NoHelp", "Alert", 0, false},
+                                           ModalCase{"NoTitle", "", 1000, false}),
+                         test::CaseName);
 
 TEST_F(FormPainter, ModalTitleIsCentredInItsBar) {
     FormLook form{2, 90, 156, 68, "Alert", 1, true, 0, 0};
@@ -133,6 +136,7 @@ TEST_F(FormPainter, RedFrameIsZoomPixelsThickAroundTheScreen) {
 }
 
 struct GridCase {
+    const char* name;
     int gridSize;
     bool fill;
     int z;
@@ -158,11 +162,21 @@ TEST_P(Grids, PointsStartAtTheScreenCorner) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, Grids,
     ::testing::Values(
-        GridCase{
-            0, false, 2, {{8, 8}, {16, 8}, {8, 16}, {320, 320}}, {{9, 8}, {8, 9}, {12, 8}, {9, 9}}},
-        GridCase{-3, false, 1, {{4, 4}, {8, 4}, {160, 160}}, {{6, 4}}},
-        GridCase{5, false, 1, {{4, 4}, {9, 4}, {4, 159}}, {{8, 4}, {5, 4}}},
-        GridCase{4, true, 3, {{12, 12}, {14, 14}, {24, 12}, {26, 14}}, {{15, 12}, {12, 15}}}));
+        GridCase{"ZeroMeansFour",
+                 0,
+                 false,
+                 2,
+                 {{8, 8}, {16, 8}, {8, 16}, {320, 320}},
+                 {{9, 8}, {8, 9}, {12, 8}, {9, 9}}},
+        GridCase{"NegativeMeansFour", -3, false, 1, {{4, 4}, {8, 4}, {160, 160}}, {{6, 4}}},
+        GridCase{"Five", 5, false, 1, {{4, 4}, {9, 4}, {4, 159}}, {{8, 4}, {5, 4}}},
+        GridCase{"FilledAtZoom3",
+                 4,
+                 true,
+                 3,
+                 {{12, 12}, {14, 14}, {24, 12}, {26, 14}},
+                 {{15, 12}, {12, 15}}}),
+    test::CaseName);
 
 TEST_F(FormPainter, GridIsOnlyDrawnWhenAsked) {
     FormLook form;

@@ -5,6 +5,7 @@
 #include "core/designer/PaintControl.h"
 #include "core/project/ControlRecord.h"
 #include "core/project/Sections.h"
+#include "support/TestNames.h"
 
 namespace quillane::painter_test {
 namespace {
@@ -116,7 +117,8 @@ TEST_P(FormRenderAtZoom, PaintingAgainFromTheViewChangesNoPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, FormRenderAtZoom, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Zooms, FormRenderAtZoom, ::testing::Values(1, 2, 3),
+                         test::Numbered("Zoom"));
 
 TEST_F(FormRenderTest, LaterRecordsLieOnTop) {
     AddForm({{FullScreenForm, {}},
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"1004,Form1004,0,0,0,16O,160,1,0,0,0,0,0,0,Render,"},
                                      "'16O' is not a valid integer value"},
                       UndrawableCase{
-                          "Form1004", {"1015,Gadget1015,6,10,10,16,16,1,"}, "is not a form"}));
+                          "Form1004", {"1015,Gadget1015,6,10,10,16,16,1,"}, "is not a form"}),
+    test::NameEach(&UndrawableCase::problem));
 
 TEST_F(FormRenderTest, FormBitmapWhosePictureCannotBeLoadedIsNamed) {
     ProjectNode& bitmap = project.tree.section(SectionBitmaps).addChild("Bitmap1020");

@@ -2,6 +2,7 @@
 
 #include "PainterTestSupport.h"
 #include "core/project/Sections.h"
+#include "support/TestNames.h"
 
 #include <limits>
 
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"selector", Element(KindSelectorTrigger, 0, 0, 10, 10), 1, 1},
         GrowthCase{"popup", Element(KindPopupTrigger, 0, 0, 10, 10), 0, 0},
         GrowthCase{"field", Element(KindField, 0, 0, 10, 10), 0, 0},
-        GrowthCase{"scroll bar", Element(KindScrollBar, 0, 0, 7, 10), 0, 0}));
+        GrowthCase{"scroll bar", Element(KindScrollBar, 0, 0, 7, 10), 0, 0}),
+    test::CaseName);
 
 TEST_F(PaintControlTest, PlainButtonAtZoomTwoGrowsOnePalmPixelEachWay) {
     PaintContext context = Context(2);

@@ -1,6 +1,7 @@
 #include "core/designer/PalmText.h"
 
 #include "FontTestSupport.h"
+#include "support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrepareCase{"LongTextIsCut", std::string(5000, 'q'), std::string(4000, 'q')},
                       PrepareCase{"EscapeCutAtTheLimit", std::string(3999, 'q') + "\\101",
                                   std::string(3999, 'q')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 // A custom font in slot 200: code 0 is 2 wide and 3 high, "a" 1 wide, "b" 2 wide, every
 // other code a missing glyph 3 wide.
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"UnnamedId", 8, "ab", false, 1, 0, 0},
         MeasureCase{"UnnamedIdLines", 127, "a,b", true, 2, 0, 0},
         MeasureCase{"NegativeId", -1, "ab", false, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName);
 
 TEST_F(PalmTextTest, BuiltInWidthsComeFromTheTable) {
     EXPECT_EQ(builtInWidth(0, "K"), 6);
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PalmTextCentreTest,
                                            CentreCase{"Offset", 3, 4, 5, 6, 1, 5, 6},
                                            CentreCase{"Zoomed", 2, 2, 9, 10, 2, 4, 4},
                                            CentreCase{"TooNarrow", 5, 5, 0, 0, 1, 4, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(PalmTextTest, CentredBuiltInTextFillsAndStaysInsideItsBox) {
     SelectPalmFont(canvas, 1, 0, true);

@@ -1,6 +1,7 @@
 #include "core/designer/Primitives.h"
 
 #include "PainterTestSupport.h"
+#include "support/TestNames.h"
 
 #include <functional>
 
@@ -159,7 +160,8 @@ const ScaledShape Shapes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ScaledShapes,
-                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values(2, 3)));
+                         ::testing::Combine(::testing::ValuesIn(Shapes), ::testing::Values(2, 3)),
+                         test::CaseNameAtZoom);
 
 } // namespace
 } // namespace quillane::painter_test

@@ -2,6 +2,7 @@
 
 #include "PropertyTestSupport.h"
 #include "support/RecordingReporter.h"
+#include "support/TestNames.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST_P(PropertyCommitTest, StoresWhatTheRowAccepts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PropertyCommitTest, ::testing::ValuesIn(CommitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(PropertySheetTest, StoredValuesAreTheNumbersOfTheirEntries) {
     show(button);
