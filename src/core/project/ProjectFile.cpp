@@ -5,6 +5,7 @@
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/ProjectPaths.h"
 #include "core/project/ProjectSideFiles.h"
 #include "core/project/ProjectValidation.h"
 #include "core/project/RepairPass.h"
@@ -65,7 +66,7 @@ void loadCustomFonts(ProjectSession& session) {
         const int id = CustomFontId(font);
         project.nextFontId = std::max(project.nextFontId, id);
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
-        if (!session.host.loadCustomFont(id, file))
+        if (!session.host.loadCustomFont(id, ResolveProjectPath(project.directory, file)))
             ReportMessage(MessageWarning,
                           Format("Error opening custom font file: {%s}", file.c_str()));
     }

@@ -65,7 +65,11 @@ TEST_F(NewProjectTest, CopiesStarterFilesAndListsTheIconsWithTheirChildren) {
     create("Game");
     const ProjectNode& large = project.tree.program().child(7);
     ASSERT_EQ(large.childCount(), 4u);
-    EXPECT_EQ(large.child(1).text(), (dir / "Game4.bmp").string());
+    EXPECT_EQ(childTexts(large),
+              (std::vector<std::string>{"Game.bmp", "Game4.bmp", "Game16.bmp", "Game256.bmp"}));
+    EXPECT_EQ(childTexts(project.tree.program().child(8)),
+              (std::vector<std::string>{"GameSmall.bmp", "GameSmall4.bmp", "GameSmall16.bmp",
+                                        "GameSmall256.bmp"}));
     EXPECT_EQ(ReadFile(dir / "Game256.bmp"), "BM256");
     EXPECT_EQ(ReadFile(dir / "GameSmall16.bmp"), "BM16");
     EXPECT_EQ(childTexts(large.child(2)), std::vector<std::string>{"(None)"});
