@@ -185,6 +185,24 @@ TEST_F(ResourceOperationsTest, UnitsMustBeNewToTheProjectAndInItsDirectory) {
     EXPECT_EQ(project.tree.section(SectionUnits).child(1).imageIndex(), ImageSource);
 }
 
+TEST_F(ResourceOperationsTest, FilesInSubfoldersAreNamedRelativeToTheProjectFolder) {
+    std::filesystem::create_directory(dir / "src");
+    TempDir elsewhere;
+    const std::filesystem::path link = elsewhere / "link";
+    std::filesystem::create_directory_symlink(dir.path(), link);
+    EXPECT_EQ(AddFileResource(project, NewUnit, (dir / "src" / "draw.c").string()),
+              AddFileResult::Added);
+    EXPECT_TRUE(std::filesystem::exists(dir / "src" / "draw.c"));
+    EXPECT_EQ(AddFileResource(project, NewExternModule, (link / "tools.prc").string()),
+              AddFileResult::Added);
+    EXPECT_EQ(AddFileResource(project, NewUnit, (link / "src" / "draw.c").string()),
+              AddFileResult::AlreadyPresent);
+    EXPECT_EQ(childTexts(project.tree.section(SectionUnits)),
+              (std::vector<std::string>{"Game.c", "src/draw.c"}));
+    EXPECT_EQ(childTexts(project.tree.section(SectionExtern)),
+              std::vector<std::string>{"tools.prc"});
+}
+
 TEST_F(ResourceOperationsTest, TheMainSourceStaysFirst) {
     AddFileResource(project, NewUnit, (dir / "b.c").string());
     AddFileResource(project, NewUnit, (dir / "c.c").string());
