@@ -31,6 +31,8 @@ std::vector<std::string> CopyFilesAlong(const std::vector<std::string>& names,
 
 // After the project was saved into another folder: asks whether its relative files go along,
 // copies them or names the ones left behind, and names every file it could not take.
+// Without windows the question takes the terminal's answer, No: nothing but the project file
+// is written into the new folder, and the files left behind are named on standard error.
 void TakeProjectFilesAlong(const ProjectTree& tree, const std::string& oldDirectory,
                            const std::string& newDirectory);
 
