@@ -83,10 +83,10 @@ std::string listed(const std::vector<std::string>& names) {
 std::vector<std::string> RelativeFileNames(const ProjectTree& tree) {
     NameCollector names;
     const auto count = static_cast<int>(tree.topLevelCount());
-    auto eachResource = [&](int section, auto&& take) {
+    auto eachResource = [&](int section, auto&& visit) {
         if (section < count)
             for (std::size_t k = 0; k < tree.section(section).childCount(); ++k)
-                take(tree.section(section).child(k));
+                visit(tree.section(section).child(k));
     };
     eachResource(SectionApplication, [&](const ProjectNode& program) {
         names.addChildrenOf(program, ProgramLargeIcons);
