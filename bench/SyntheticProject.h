@@ -88,7 +88,7 @@ inline void BuildSyntheticProject(Project& project, const std::string& name,
     project.tree.clear();
     AddSectionNodes(project.tree);
     project.nextAutoId = 1001;
-    AddProgramNode(project, name, IconFileNames("", name, ""), IconFileNames("", name, "Small"));
+    AddProgramNode(project, name, IconFileNames(name, ""), IconFileNames(name, "Small"));
     for (int f = 0; f < size.forms; ++f)
         AddSyntheticForm(project, f, size.controlsPerForm);
     AddSyntheticResources(project, size);

@@ -1,6 +1,5 @@
 #include "app/TerminalProjectHost.h"
 
-#include "core/designer/BitmapFiles.h"
 #include "core/designer/CustomFontTable.h"
 
 namespace quillane {
@@ -10,8 +9,7 @@ std::string TerminalProjectHost::readSetting(const std::string& section, const s
 }
 
 bool TerminalProjectHost::loadCustomFont(int fontId, const std::string& path) {
-    // Stored names are relative to the project and may use backslashes, like picture names.
-    return LoadCustomFont(fontId, ResolvePicturePath(path, directory_));
+    return LoadCustomFont(fontId, path);
 }
 
 void TerminalProjectHost::unloadAllCustomFonts() {

@@ -8,9 +8,8 @@
 namespace quillane {
 
 // The project file code's host for commands run from a terminal: no dialogs, no windows,
-// and nothing written. Settings are read from the settings file but never changed, the
-// process keeps its working directory (relative paths the user typed stay relative to it)
-// and the project's own relative file names resolve against the project directory.
+// and nothing written. Settings are read from the settings file but never changed and the
+// process keeps its working directory (relative paths the user typed stay relative to it).
 class TerminalProjectHost : public ProjectHost {
 public:
     explicit TerminalProjectHost(const IniFile& settings) : settings_(settings) {}
@@ -19,7 +18,7 @@ public:
     std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
     std::string readSetting(const std::string& section, const std::string& key) override;
     void writeSetting(const std::string&, const std::string&, const std::string&) override {}
-    void setCurrentDirectory(const std::string& directory) override { directory_ = directory; }
+    void setCurrentDirectory(const std::string&) override {}
     bool loadCustomFont(int fontId, const std::string& path) override;
     void unloadAllCustomFonts() override;
     void writeDefFileIfMissing() override {}
@@ -27,7 +26,6 @@ public:
 
 private:
     const IniFile& settings_;
-    std::string directory_;
 };
 
 } // namespace quillane

@@ -196,7 +196,7 @@ TEST_F(PropertyInspectorTest, PictureDialogStoresOnlyTheFileNameWithBmpPathOff) 
     show(bitmap);
     select("Picture BW");
     EXPECT_TRUE(inspector.dialogButton()->isVisible());
-    pictureAnswer = "/work/game/art/logo.bmp";
+    pictureAnswer = "/work/art/logo.bmp";
     inspector.dialogButton()->click();
     EXPECT_EQ(pictureRequests, QStringList{"/work/game|old.bmp"});
     EXPECT_EQ(cell("Picture BW"), "logo.bmp");

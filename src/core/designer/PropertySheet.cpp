@@ -1,10 +1,9 @@
 #include "core/designer/PropertySheet.h"
 
 #include "core/project/ControlRecord.h"
+#include "core/project/ProjectPaths.h"
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
-
-#include <filesystem>
 
 namespace quillane {
 
@@ -158,7 +157,7 @@ CommitResult PropertySheet::cycle(std::size_t row) {
 CommitResult PropertySheet::choosePicture(std::size_t row, const std::string& path) {
     if (rowKind(row) != RowKind::Picture)
         return CommitResult::Unchanged;
-    return commit(row, PictureCellText(path, options_.bmpPath));
+    return commit(row, ChosenPictureName(project_.directory, path, options_.bmpPath));
 }
 
 void PropertySheet::setControlEditor(ElementEditor* editor) {
@@ -292,10 +291,6 @@ void PropertySheet::selectControlOf(int id) {
 int ControlIdOfItem(std::string_view item) {
     const std::string_view head = item.substr(0, 9);
     return TextToIntDef(head.substr(0, head.find(',')), 0);
-}
-
-std::string PictureCellText(const std::string& path, bool fullPath) {
-    return fullPath ? path : std::filesystem::path(path).filename().string();
 }
 
 std::string LinesCellText(const std::vector<std::string>& lines) {

@@ -100,9 +100,6 @@ private:
 // The ID an lControls item names: the number before its first comma, in its first 9
 // characters.
 int ControlIdOfItem(std::string_view item);
-// What a picture cell receives for a chosen file: the full path with BmpPath on, else the
-// file name.
-std::string PictureCellText(const std::string& path, bool fullPath);
 // The comma text of edited lines; no lines give "(None)".
 std::string LinesCellText(const std::vector<std::string>& lines);
 

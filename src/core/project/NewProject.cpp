@@ -30,20 +30,23 @@ bool copyReplacing(const fs::path& from, const fs::path& to) {
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
 }
 
-// Copies the template pictures of one icon list; the list names them all the same.
+// Copies the template pictures of one icon list; the list names them all the same, by file
+// name, so that the project keeps working when its folder moves.
 IconFiles copyIcons(const std::string& templateDirectory, const std::string& directory,
                     const std::string& name, const char* infix) {
-    const IconFiles files = IconFileNames(directory, name, infix);
+    const IconFiles files = IconFileNames(name, infix);
     for (std::size_t depth = 0; depth < files.size(); ++depth) {
         const char* suffix = DepthSuffixes[depth];
         const fs::path source =
             fs::path(templateDirectory) / (std::string("Quillane") + infix + suffix + ".bmp");
-        if (!copyReplacing(source, files[depth]))
+        const fs::path destination = fs::path(directory) / files[depth];
+        if (!copyReplacing(source, destination))
             ReportMessage(MessageError,
                           Format("{Error Copying\n}\tSource:{%s} to\n\tDestination: {%s}\n\nCheck "
                                  "patern bitmap {Quillane%s%s.bmp}. It must be in Quillane "
                                  "directory",
-                                 source.string().c_str(), files[depth].c_str(), infix, suffix));
+                                 source.string().c_str(), destination.string().c_str(), infix,
+                                 suffix));
     }
     return files;
 }
@@ -100,11 +103,10 @@ void CreateProjectContent(Project& project, const std::string& path,
         AddNewFormRecords(project, *form);
 }
 
-IconFiles IconFileNames(const std::string& directory, const std::string& name, const char* infix) {
+IconFiles IconFileNames(const std::string& name, const char* infix) {
     IconFiles files;
     for (std::size_t depth = 0; depth < files.size(); ++depth)
-        files[depth] =
-            (fs::path(directory) / (name + infix + DepthSuffixes[depth] + ".bmp")).string();
+        files[depth] = name + infix + DepthSuffixes[depth] + ".bmp";
     return files;
 }
 

@@ -13,8 +13,9 @@ void AddSectionNodes(ProjectTree& tree);
 // The picture files of an icon list: black and white, gray, gray 16, colour.
 using IconFiles = std::array<std::string, 4>;
 
-// A project's own copies of the icon pictures in `directory`: name + infix + depth + ".bmp".
-IconFiles IconFileNames(const std::string& directory, const std::string& name, const char* infix);
+// The file names of a project's own copies of the icon pictures, which lie in its folder:
+// name + infix + depth + ".bmp".
+IconFiles IconFileNames(const std::string& name, const char* infix);
 
 // The Program node of a new project with its fifteen children, its IDs from the counter.
 ProjectNode& AddProgramNode(Project& project, const std::string& name, const IconFiles& large,

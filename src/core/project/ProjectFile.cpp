@@ -4,7 +4,9 @@
 #include "core/project/FileOps.h"
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
+#include "core/project/ProjectFilesAlong.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/ProjectPaths.h"
 #include "core/project/ProjectSideFiles.h"
 #include "core/project/ProjectValidation.h"
 #include "core/project/RepairPass.h"
@@ -65,7 +67,7 @@ void loadCustomFonts(ProjectSession& session) {
         const int id = CustomFontId(font);
         project.nextFontId = std::max(project.nextFontId, id);
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
-        if (!session.host.loadCustomFont(id, file))
+        if (!session.host.loadCustomFont(id, ResolveProjectPath(project.directory, file)))
             ReportMessage(MessageWarning,
                           Format("Error opening custom font file: {%s}", file.c_str()));
     }
@@ -209,10 +211,13 @@ bool SaveProjectAs(ProjectSession& session) {
         if (resource.childCount() > 1)
             resource.child(1).setText(header);
     }
+    const std::string newDirectory = fs::path(chosen).parent_path().string();
+    // A project saved into another folder leaves the old one as it was.
+    const bool otherFolder = !IsSameFolder(project.directory, newDirectory);
     const fs::path directory(project.directory);
     for (const auto& [oldFile, newFile] :
          {std::pair{project.name + ".rcp", rcp}, std::pair{project.name + ".h", header}})
-        if (oldFile != newFile && FileExists((directory / oldFile).string()))
+        if (!otherFolder && oldFile != newFile && FileExists((directory / oldFile).string()))
             RenameNoReplace((directory / oldFile).string(), (directory / newFile).string());
 
     project.name = newName;
@@ -221,6 +226,11 @@ bool SaveProjectAs(ProjectSession& session) {
     if (!writeProject(chosen, project.tree)) {
         project.markChanged();
         return false;
+    }
+    if (otherFolder) {
+        TakeProjectFilesAlong(project.tree, project.directory, newDirectory);
+        project.directory = newDirectory;
+        host.setCurrentDirectory(newDirectory);
     }
     host.setProjectCaption(project.name);
     host.setMainCaption("Quillane - " + chosen);

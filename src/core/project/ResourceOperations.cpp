@@ -1,5 +1,6 @@
 #include "core/project/ResourceOperations.h"
 
+#include "core/project/ProjectPaths.h"
 #include "core/project/Sections.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
@@ -119,10 +120,8 @@ ProjectNode* NewResource(Project& project, int kind) {
 }
 
 AddFileResult AddFileResource(Project& project, int kind, const std::string& chosenPath) {
-    namespace fs = std::filesystem;
-    const fs::path chosen = fs::absolute(chosenPath).lexically_normal();
-    const fs::path directory = fs::absolute(project.directory).lexically_normal();
-    if (chosen.parent_path() != directory) {
+    const std::string name = ProjectFileName(project.directory, chosenPath);
+    if (!IsProjectRelativeName(name)) {
         ReportMessage(MessageInformation,
                       "{Error creating new unit}\n\n\t- You can create unit only in current "
                       "project directory!\n\t- This is Quillane limitation.");
@@ -130,7 +129,6 @@ AddFileResult AddFileResource(Project& project, int kind, const std::string& cho
     }
     const int section = kind == NewUnit ? SectionUnits : SectionExtern;
     ProjectNode& sectionNode = project.tree.section(section);
-    const std::string name = chosen.filename().string();
     for (std::size_t i = 0; i < sectionNode.childCount(); ++i) {
         if (sectionNode.child(i).text() == name) {
             ReportMessage(MessageInformation,
@@ -138,9 +136,10 @@ AddFileResult AddFileResource(Project& project, int kind, const std::string& cho
             return AddFileResult::AlreadyPresent;
         }
     }
+    const std::string file = ResolveProjectPath(project.directory, name);
     std::error_code error;
-    if (!fs::exists(chosen, error))
-        std::ofstream(chosen, std::ios::binary);
+    if (!std::filesystem::exists(file, error))
+        std::ofstream(file, std::ios::binary);
     sectionNode.addChild(name, kind == NewUnit ? ImageSource : ImageExtern);
     project.markIdsChanged();
     return AddFileResult::Added;

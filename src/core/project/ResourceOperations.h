@@ -29,8 +29,8 @@ ProjectNode* NewResource(Project& project, int kind);
 
 enum class AddFileResult { Added, OutsideProjectDirectory, AlreadyPresent };
 
-// Adds a unit or an external module chosen by the user, creating the file when missing;
-// reports why when it cannot.
+// Adds a unit or an external module chosen by the user inside the project folder, by its
+// name relative to that folder, creating the file when missing; reports why when it cannot.
 AddFileResult AddFileResource(Project& project, int kind, const std::string& chosenPath);
 
 bool CanDeleteNode(const ProjectNode& node);

@@ -1,5 +1,6 @@
 #include "core/rcpgen/GenerateResources.h"
 
+#include "core/project/ProjectPaths.h"
 #include "core/rcpgen/CheckedFields.h"
 #include "core/rcpgen/Generation.h"
 #include "core/rcpgen/TextFiles.h"
@@ -35,10 +36,7 @@ void writeIncludes(TextLines& script, const Project& project,
 }
 
 std::filesystem::path inProjectDirectory(const Project& project, const std::string& file) {
-    std::filesystem::path path(file);
-    if (path.is_absolute() || project.directory.empty())
-        return path;
-    return std::filesystem::path(project.directory) / path;
+    return ResolveProjectPath(project.directory, file);
 }
 } // namespace
 

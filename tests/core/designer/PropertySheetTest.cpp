@@ -369,18 +369,23 @@ TEST_F(PropertySheetTest, ControlIdIsTheNumberBeforeTheFirstComma) {
 }
 
 TEST_F(PropertySheetTest, PictureCellTakesTheFileNameUnlessBmpPathIsOn) {
+    data.project.directory = "/home/dev/game";
     CONTROL bitmap;
     bitmap.kind = ElementBitmap;
     sheet.show(editor, bitmap, ElementBitmap);
     EXPECT_EQ(sheet.choosePicture(row("Picture BW"), "/home/dev/art/logo.bmp"),
               CommitResult::Stored);
     EXPECT_EQ(bitmap.pictures[0], "logo.bmp");
+    sheet.choosePicture(row("Picture Gray"), "/home/dev/game/art/gray.bmp");
+    EXPECT_EQ(bitmap.pictures[1], "art/gray.bmp");
 
     OptionsSettings options = sheet.options();
     options.bmpPath = true;
     sheet.setOptions(options);
     sheet.choosePicture(row("Picture Color"), "/home/dev/art/logo.bmp");
     EXPECT_EQ(bitmap.pictures[3], "/home/dev/art/logo.bmp");
+    sheet.choosePicture(row("Picture Gray16"), "/home/dev/game/art/g16.bmp");
+    EXPECT_EQ(bitmap.pictures[2], "art/g16.bmp");
     EXPECT_EQ(sheet.choosePicture(row("ColorTable"), "/x.bmp"), CommitResult::Unchanged);
 }
 

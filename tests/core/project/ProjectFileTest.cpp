@@ -103,10 +103,11 @@ TEST_F(ProjectFileTest, CustomFontsAreLoadedAndSetTheNextFontId) {
             font.addChild(text);
     }
     WriteFile(file("Fonts.ppp"), WriteProjectText(scratch.tree));
-    host.failingFonts.insert("130.txt");
+    host.failingFonts.insert(file("130.txt"));
     ASSERT_TRUE(open(file("Fonts.ppp")));
-    EXPECT_EQ(host.loadedFonts,
-              (std::vector<std::pair<int, std::string>>{{140, "140.txt"}, {130, "130.txt"}}));
+    // Stored names resolve against the project folder, whatever the current directory.
+    EXPECT_EQ(host.loadedFonts, (std::vector<std::pair<int, std::string>>{{140, file("140.txt")},
+                                                                          {130, file("130.txt")}}));
     EXPECT_EQ(project.nextFontId, 141);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageWarning);

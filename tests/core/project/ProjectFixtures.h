@@ -82,7 +82,7 @@ inline void BuildStarterTree(Project& project, const std::string& name, int auto
     project.tree.clear();
     AddSectionNodes(project.tree);
     project.nextAutoId = autoId;
-    AddProgramNode(project, name, IconFileNames("", name, ""), IconFileNames("", name, "Small"));
+    AddProgramNode(project, name, IconFileNames(name, ""), IconFileNames(name, "Small"));
     AddStarterFileNodes(project.tree, name);
 }
 

@@ -65,7 +65,11 @@ TEST_F(NewProjectTest, CopiesStarterFilesAndListsTheIconsWithTheirChildren) {
     create("Game");
     const ProjectNode& large = project.tree.program().child(7);
     ASSERT_EQ(large.childCount(), 4u);
-    EXPECT_EQ(large.child(1).text(), (dir / "Game4.bmp").string());
+    EXPECT_EQ(childTexts(large),
+              (std::vector<std::string>{"Game.bmp", "Game4.bmp", "Game16.bmp", "Game256.bmp"}));
+    EXPECT_EQ(childTexts(project.tree.program().child(8)),
+              (std::vector<std::string>{"GameSmall.bmp", "GameSmall4.bmp", "GameSmall16.bmp",
+                                        "GameSmall256.bmp"}));
     EXPECT_EQ(ReadFile(dir / "Game256.bmp"), "BM256");
     EXPECT_EQ(ReadFile(dir / "GameSmall16.bmp"), "BM16");
     EXPECT_EQ(childTexts(large.child(2)), std::vector<std::string>{"(None)"});
@@ -179,6 +183,24 @@ TEST_F(ResourceOperationsTest, UnitsMustBeNewToTheProjectAndInItsDirectory) {
     EXPECT_EQ(childTexts(project.tree.section(SectionUnits)),
               (std::vector<std::string>{"Game.c", "extra.c"}));
     EXPECT_EQ(project.tree.section(SectionUnits).child(1).imageIndex(), ImageSource);
+}
+
+TEST_F(ResourceOperationsTest, FilesInSubfoldersAreNamedRelativeToTheProjectFolder) {
+    std::filesystem::create_directory(dir / "src");
+    TempDir elsewhere;
+    const std::filesystem::path link = elsewhere / "link";
+    std::filesystem::create_directory_symlink(dir.path(), link);
+    EXPECT_EQ(AddFileResource(project, NewUnit, (dir / "src" / "draw.c").string()),
+              AddFileResult::Added);
+    EXPECT_TRUE(std::filesystem::exists(dir / "src" / "draw.c"));
+    EXPECT_EQ(AddFileResource(project, NewExternModule, (link / "tools.prc").string()),
+              AddFileResult::Added);
+    EXPECT_EQ(AddFileResource(project, NewUnit, (link / "src" / "draw.c").string()),
+              AddFileResult::AlreadyPresent);
+    EXPECT_EQ(childTexts(project.tree.section(SectionUnits)),
+              (std::vector<std::string>{"Game.c", "src/draw.c"}));
+    EXPECT_EQ(childTexts(project.tree.section(SectionExtern)),
+              std::vector<std::string>{"tools.prc"});
 }
 
 TEST_F(ResourceOperationsTest, TheMainSourceStaysFirst) {

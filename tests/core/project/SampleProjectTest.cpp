@@ -287,13 +287,11 @@ TEST_F(SampleProjectTest, StartsAsANewProjectFromTheShippedTemplates) {
     ASSERT_EQ(ours.childCount(), theirs.childCount());
     for (std::size_t k = 1; k < ours.childCount(); ++k) {
         if (k == 7 || k == 8) {
-            // The sample keeps project-relative paths so that it works wherever it lies.
             for (std::size_t i = 0; i < 4; ++i) {
-                EXPECT_EQ(ours.child(k).child(i).text(),
-                          fs::path(theirs.child(k).child(i).text()).filename().string());
+                const std::string& name = theirs.child(k).child(i).text();
+                EXPECT_EQ(ours.child(k).child(i).text(), name);
                 EXPECT_EQ(childTexts(ours.child(k).child(i)), childTexts(theirs.child(k).child(i)));
-                EXPECT_EQ(ReadFile(SampleDir / ours.child(k).child(i).text()),
-                          ReadFile(theirs.child(k).child(i).text()));
+                EXPECT_EQ(ReadFile(SampleDir / name), ReadFile(dir / name)) << name;
             }
             continue;
         }
