@@ -6,6 +6,7 @@
 #include "core/project/NewControl.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/RepairPass.h"
+#include "core/project/TextHelpers.h"
 #include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
@@ -131,7 +132,6 @@ TEST_F(ProjectFileTest, MalformedFilesGiveOneErrorAndChangeNothing) {
          "Line 3: the next auto ID \"abc"},
         {"sections", test::JoinCrLf(test::ProgramWithoutFlag()) + "Forms\r\n", "2 sections"},
         {"nul", valid.substr(0, 40) + "\0"s + valid.substr(40), "NUL"},
-        {"megabyte line", valid + std::string(1 << 20, 'x'), "longer than"},
         {"empty", "", "empty"},
         {"binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s,
          "Line 2: the line holds the control character 26"},
@@ -554,6 +554,35 @@ TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
     EXPECT_FALSE(open(writeProject("Other")));
     EXPECT_TRUE(project.projectOpen);
     EXPECT_EQ(project.name, "Game");
+}
+
+// The property grid stores label lines, list items and titles as long as they are typed.
+TEST_F(ProjectFileTest, LongLinesSaveReopenAndSaveByteIdentical) {
+    std::string typed;
+    while (typed.size() < 12000)
+        typed += "Palm text, ";
+    typed.resize(12000);
+    const std::string path = writeProject("Long");
+    ASSERT_TRUE(open(path));
+    ProjectNode& form = project.tree.section(SectionForms).addChild("Form1004", ImageForm);
+    std::vector<std::string> fields =
+        SplitControlRecord(NewControlRecordText(KindForm, project.takeAutoId()));
+    fields.back() = typed;
+    form.addChild(JoinControlRecord(fields));
+    NewControlRecord(project, form, KindLabel).child(0).setText(AddBrackets(typed));
+    NewControlRecord(project, form, KindList).child(1).setText(AddBrackets(typed));
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    const std::string saved = ReadFile(path);
+    ASSERT_NE(saved.find("<" + typed + ">\r\n"), std::string::npos);
+
+    ASSERT_TRUE(CloseProject(session, false));
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_FALSE(project.resourcesChanged);
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(ReadFile(path), saved);
 }
 
 // The user's real file behind a link takes every write; the link and the file's mode stay.
