@@ -56,14 +56,16 @@ bool writeProject(const std::string& path, const ProjectTree& tree) {
 
 void loadCustomFonts(ProjectSession& session) {
     Project& project = session.project;
-    project.nextFontId = 127;
+    project.nextFontId = FirstCustomFontId - 1;
     if (project.tree.topLevelCount() <= SectionFonts)
         return;
     const ProjectNode& fonts = project.tree.section(SectionFonts);
     for (std::size_t i = 0; i < fonts.childCount(); ++i) {
         const ProjectNode& font = fonts.child(i);
         const int id = CustomFontId(font);
-        project.nextFontId = std::max(project.nextFontId, id);
+        // No custom font ID lies above LastCustomFontId, so a larger (hand-edited) one
+        // raises the counter no further than a font ID of 255 does: it cannot overflow.
+        project.nextFontId = std::max(project.nextFontId, std::min(id, LastCustomFontId));
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
         if (!session.host.loadCustomFont(id, file))
             ReportMessage(MessageWarning,

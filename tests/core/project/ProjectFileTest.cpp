@@ -3,14 +3,17 @@
 #include "OldProjectText.h"
 #include "ProjectFixtures.h"
 #include "core/project/ControlRecord.h"
+#include "core/project/FontList.h"
 #include "core/project/NewControl.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/RepairPass.h"
+#include "core/project/ResourceOperations.h"
 #include "core/project/TextHelpers.h"
 #include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -654,6 +657,50 @@ TEST_F(ProjectFileTest, WhatIsNotARegularFileIsRefusedWithoutBeingOpened) {
         EXPECT_EQ(project.name, "Current");
     }
     EXPECT_FALSE(fifo.wasOpened());
+}
+
+// A hand-edited file can hold IDs at the integer limit; nothing may count past it.
+TEST_F(ProjectFileTest, IdsAtTheIntegerLimitDoNotOverflow) {
+    Project scratch;
+    test::BuildStarterTree(scratch, "Limit", 1001);
+    ProjectNode& font = scratch.tree.section(SectionFonts).addChild("Font1");
+    for (const char* text : {"1", "big.txt", "2147483647", "-1"})
+        font.addChild(text);
+    scratch.tree.program().child(0).setText("2147483646");
+    WriteFile(file("Limit.ppp"), WriteProjectText(scratch.tree));
+    ASSERT_TRUE(open(file("Limit.ppp")));
+    EXPECT_EQ(project.nextFontId, LastCustomFontId + 1);
+    EXPECT_EQ(project.nextAutoId, INT_MAX - 1);
+
+    ProjectNode* first = NewResource(project, NewInteger);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->child(0).text(), "2147483646");
+    EXPECT_TRUE(reporter.messages.empty());
+    ProjectNode* second = NewResource(project, NewInteger);
+    ProjectNode* third = NewResource(project, NewInteger);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(second->child(0).text(), "2147483647");
+    EXPECT_EQ(third->child(0).text(), "2147483647");
+    EXPECT_EQ(project.nextAutoId, INT_MAX);
+    ASSERT_EQ(reporter.messages.size(), 2u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Auto ID at its limit}\n\n\t- The next auto ID {2147483647} cannot grow any "
+              "further.\n\t- The new element shares this ID: give it an ID of its own.");
+
+    ProjectNode* newFont = NewResource(project, NewFont);
+    ASSERT_NE(newFont, nullptr);
+    EXPECT_EQ(newFont->child(2).text(), "256");
+    // The font list tells the user which fonts have IDs no custom font can have.
+    reporter.messages.clear();
+    BuildFontList(project.tree);
+    EXPECT_EQ(reporter.messages.size(), 2u);
+
+    ASSERT_TRUE(SaveProject(session));
+    ASSERT_TRUE(CloseProject(session, false));
+    ASSERT_TRUE(open(file("Limit.ppp")));
+    EXPECT_EQ(project.nextAutoId, INT_MAX);
 }
 
 } // namespace
