@@ -2,6 +2,7 @@
 
 #include "core/designer/BuiltInFonts.h"
 #include "core/project/Sections.h"
+#include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/QtPictureLoader.h"
@@ -191,6 +192,21 @@ TEST(QtPictureLoaderTest, ReadsPicturesOpaqueAndRefusesWhatIsNone) {
     EXPECT_EQ(picture->pixel(0, 0) >> 24, 0xFFu);
     EXPECT_FALSE(loader.load((dir / "not.bmp").string()));
     EXPECT_FALSE(loader.load((dir / "missing.png").string()));
+}
+
+// Qt would wait for ever for a writer on a FIFO.
+TEST(QtPictureLoaderTest, RefusesWhatIsNotARegularFileWithoutOpeningIt) {
+    test::TempDir dir;
+    const test::WatchedFifo fifo(dir / "pipe.bmp");
+    ASSERT_TRUE(fifo.created());
+    std::filesystem::create_directory(dir / "folder.png");
+    QtPictureLoader loader;
+    for (const std::string path :
+         {fifo.path().string(), (dir / "folder.png").string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(loader.load(path));
+    }
+    EXPECT_FALSE(fifo.wasOpened());
 }
 
 } // namespace

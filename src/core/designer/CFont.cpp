@@ -1,10 +1,9 @@
 #include "core/designer/CFont.h"
 
 #include "core/shell/Format.h"
+#include "core/shell/WholeFiles.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -259,29 +258,13 @@ std::unique_ptr<CFont> CFont::Parse(std::string_view fileText, const FontColours
 
 std::unique_ptr<CFont> CFont::LoadFile(const std::string& path, const FontColours& colours,
                                        std::string& error) {
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = Format("\"%s\" is not a file", path.c_str());
+    std::string problem;
+    const std::optional<std::string> text = ReadWholeFile(path, &problem, MaxFontFileBytes);
+    if (!text) {
+        error = Format("\"%s\": %s", path.c_str(), problem.c_str());
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = Format("cannot open \"%s\"", path.c_str());
-        return nullptr;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > MaxFontFileBytes) {
-        error = Format("\"%s\": the file is too large for a font", path.c_str());
-        return nullptr;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size)) {
-        error = Format("cannot read \"%s\"", path.c_str());
-        return nullptr;
-    }
-    std::unique_ptr<CFont> font = Parse(text, colours, error);
+    std::unique_ptr<CFont> font = Parse(*text, colours, error);
     if (!font)
         error = Format("\"%s\", %s", path.c_str(), error.c_str());
     return font;

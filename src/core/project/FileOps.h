@@ -1,24 +1,22 @@
 #pragma once
 
+#include "core/shell/WholeFiles.h"
+
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace quillane {
-
-// The whole file as bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
-
-// Writes a temporary file beside `path` and renames it over `path`, so that a failed write
-// leaves the previous file as it was.
-bool WriteFileAtomically(const std::string& path, const std::string& content);
 
 // Renames unless `to` already exists; an existing file is never replaced.
 bool RenameNoReplace(const std::string& from, const std::string& to);
 
-// Moves the file at `path` to `copyPath` and puts `content` in its place. When the copy
-// cannot be made the file stays untouched and the result is false.
-bool ReplaceKeepingCopy(const std::string& path, const std::string& copyPath,
-                        const std::string& content);
+// Copies the file at `path` beside it under the first free name of Name`extension`,
+// Name.1`extension`, Name.2`extension`…, Name being `path` without its extension, and
+// returns the copy's path. An existing file is never replaced. Nothing, with the reason in
+// `error`, when no copy could be made.
+std::optional<std::string> KeepCopy(const std::string& path, const std::string& extension,
+                                    std::error_code* error = nullptr);
 
 bool FileExists(const std::string& path);
 

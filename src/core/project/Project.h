@@ -27,8 +27,9 @@ struct Project {
         resourcesChanged = true;
         idsChanged = true;
     }
-    // Hands out the next auto ID.
-    int takeAutoId() { return nextAutoId++; }
+    // Hands out the next auto ID. A hand-edited file can set the counter to the integer
+    // limit: there it stops, and every ID it hands out is reported as shared.
+    int takeAutoId();
 };
 
 } // namespace quillane

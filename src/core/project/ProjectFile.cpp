@@ -58,14 +58,16 @@ bool writeProject(const std::string& path, const ProjectTree& tree) {
 
 void loadCustomFonts(ProjectSession& session) {
     Project& project = session.project;
-    project.nextFontId = 127;
+    project.nextFontId = FirstCustomFontId - 1;
     if (project.tree.topLevelCount() <= SectionFonts)
         return;
     const ProjectNode& fonts = project.tree.section(SectionFonts);
     for (std::size_t i = 0; i < fonts.childCount(); ++i) {
         const ProjectNode& font = fonts.child(i);
         const int id = CustomFontId(font);
-        project.nextFontId = std::max(project.nextFontId, id);
+        // No custom font ID lies above LastCustomFontId, so a larger (hand-edited) one
+        // raises the counter no further than a font ID of 255 does: it cannot overflow.
+        project.nextFontId = std::max(project.nextFontId, std::min(id, LastCustomFontId));
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
         if (!session.host.loadCustomFont(id, ResolveProjectPath(project.directory, file)))
             ReportMessage(MessageWarning,
@@ -81,8 +83,11 @@ void takeTree(ProjectTree& from, ProjectTree& to) {
         to.root().adoptChild(to.topLevelCount(), from.root().takeChild(0));
 }
 
-// Converts the freshly read tree and, when the text pass changed anything, rewrites the file
-// with its original kept.
+// Converts the freshly read tree. When the text pass changed anything, the file is rewritten
+// with the repaired text and its original kept; the tree's conversions reach the file at the
+// next save, which keeps the repaired text as the backup. A repaired text without a format
+// flag line would have its records converted again at the next open, so the file then takes
+// the converted tree, which holds the flag.
 void convertLoadedProject(ProjectSession& session, const RepairedText& repaired) {
     Project& project = session.project;
     project.nextAutoId = TextToIntDef(project.tree.program().child(0).text(), project.nextAutoId);
@@ -91,10 +96,11 @@ void convertLoadedProject(ProjectSession& session, const RepairedText& repaired)
     if (conversion.userDefinedAdded)
         session.host.createUserDefinedFiles();
     if (repaired.changed()) {
-        // The file on disk takes the fully converted shape, so that the next open finds
-        // nothing left to convert.
-        storeAutoId(project);
-        ReplaceRepairedFile(project.path, WriteProjectText(project.tree), repaired.repaired);
+        if (!repaired.hasFlagLine)
+            storeAutoId(project);
+        ReplaceRepairedFile(project.path,
+                            repaired.hasFlagLine ? repaired.text() : WriteProjectText(project.tree),
+                            repaired.repaired);
         project.markIdsChanged();
     }
     if (conversion.converted && !repaired.converted) {
@@ -127,9 +133,10 @@ bool OpenProject(ProjectSession& session, const std::string& givenPath) {
     if (!error)
         path = full.lexically_normal().string();
 
-    const std::optional<std::string> text = ReadWholeFile(path);
+    std::string unreadable;
+    const std::optional<std::string> text = ReadWholeFile(path, &unreadable);
     if (!text) {
-        reportUnreadable(path, {0, "the file cannot be read"});
+        reportUnreadable(path, {0, unreadable});
         return false;
     }
     const std::vector<std::string_view> lines = SplitProjectLines(*text);
@@ -172,11 +179,10 @@ bool SaveProject(ProjectSession& session) {
         return true;
     storeAutoId(project);
     if (project.resourcesChanged) {
-        const std::string backup = ReplaceExtension(project.path, ".~pp");
-        if (backupEnabled(session.host) && FileExists(project.path) && !FileExists(backup)) {
-            std::error_code error;
-            fs::copy_file(project.path, backup, fs::copy_options::none, error);
-        }
+        // An existing backup is kept, and a backup that cannot be made is no reason not to
+        // save.
+        if (backupEnabled(session.host))
+            CopyToNewFile(project.path, ReplaceExtension(project.path, ".~pp"));
         if (!writeProject(project.path, project.tree))
             return false;
         project.resourcesChanged = project.idsChanged = false;

@@ -14,9 +14,6 @@ std::string_view withoutTrailingBlanks(std::string_view line) {
 }
 
 std::optional<ProjectTextError> checkCharacters(std::string_view line, std::size_t number) {
-    if (line.size() > MaxProjectLineLength)
-        return ProjectTextError{
-            number, Format("the line is longer than %zu characters", MaxProjectLineLength)};
     // One branch-free pass over the common, clean line; the loop below only names the fault.
     bool control = false;
     for (const char c : line)

@@ -322,38 +322,48 @@ RepairedText RepairProjectLines(const std::vector<std::string_view>& input) {
             flagLine = walk.emitted();
         walk.visit(input[i]);
     }
+    result.hasFlagLine = flagLine.has_value();
     if (result.changed() && flagLine)
         result.lines[*flagLine] = result.storage.emplace_back("\t\t1");
     return result;
 }
 
-std::string RepairCopyPath(const std::string& path, bool repaired) {
-    return ReplaceExtension(path, repaired ? ".err" : ".old");
-}
-
 bool ReplaceRepairedFile(const std::string& path, const std::string& content, bool repaired) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::string copyPath = RepairCopyPath(path, repaired);
+    namespace fs = std::filesystem;
+    const std::string name = fs::path(path).filename().string();
+    const std::string extension = repaired ? ".err" : ".old";
     const char* heading = repaired ? "{Quillane found some errors in project or import file}"
                                    : "{Quillane found old project file format}";
-    if (!ReplaceKeepingCopy(path, copyPath, content)) {
+    std::error_code error;
+    const std::optional<std::string> copy = KeepCopy(path, extension, &error);
+    if (!copy || !WriteFileAtomically(path, content, &error)) {
+        std::error_code ignored;
+        // The original is still in place: a copy of it would only mislead.
+        if (copy)
+            fs::remove(*copy, ignored);
         ReportMessage(MessageWarning,
                       Format("%s\n\n\t- File {%s} was %s in memory only.\n\t- The file was "
-                             "not rewritten: its original could not be kept as {%s}.",
+                             "not rewritten: %s: %s.",
                              heading, name.c_str(), repaired ? "fixed" : "converted",
-                             std::filesystem::path(copyPath).filename().string().c_str()));
+                             copy ? "it could not be written" : "its original could not be kept",
+                             error.message().c_str()));
         return false;
     }
+    // The message names the copy only when an older copy took the usual name.
+    const std::string keptAs =
+        *copy == ReplaceExtension(path, extension)
+            ? std::string()
+            : Format(" as {%s}", fs::path(*copy).filename().string().c_str());
     if (repaired)
         ReportMessage(MessageInformation,
                       Format("%s\n\n\t- File {%s} was fixed.\n\t- Original file was saved with "
-                             "extension (*.err)",
-                             heading, name.c_str()));
+                             "extension (*.err)%s",
+                             heading, name.c_str(), keptAs.c_str()));
     else
         ReportMessage(MessageInformation,
                       Format("%s\n\n\t- File {%s} was converted.\n\t- Original file was saved "
-                             "with extension (*.old)",
-                             heading, name.c_str()));
+                             "with extension (*.old)%s",
+                             heading, name.c_str(), keptAs.c_str()));
     return true;
 }
 

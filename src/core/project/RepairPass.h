@@ -22,6 +22,10 @@ struct RepairedText {
     std::deque<std::string> storage;
     bool converted = false; // an old format was brought up to date
     bool repaired = false;  // errors (trailing blanks) were fixed
+    // The text has a format flag line, set to "1" when anything changed, so that reading it
+    // again leaves its records alone. A Program node too short to hold the flag has none
+    // until the tree is converted.
+    bool hasFlagLine = false;
 
     bool changed() const { return converted || repaired; }
     // The lines joined with CR LF.
@@ -34,12 +38,11 @@ RepairedText RepairProjectLines(const std::vector<std::string_view>& lines);
 // The result would point into a destroyed text.
 RepairedText RepairProjectText(std::string&& text) = delete;
 
-// Where the original of a changed file is kept: ".err" when errors were fixed, else ".old".
-std::string RepairCopyPath(const std::string& path, bool repaired);
-
-// Keeps the original under its copy name and writes `content` in its place, then tells the
-// user. When no copy can be made the file is left as it was and the user is told that the
-// changes exist only in memory. False in that case.
+// Keeps the original under the first free copy name (".err" when errors were fixed, else
+// ".old"; then ".1.err"…) and writes `content` in its place, then tells the user, naming
+// the copy when it is not the usual one. When no copy can be kept or the file cannot be
+// written, the file is left as it was and the user is told that the changes exist only in
+// memory. False in that case.
 bool ReplaceRepairedFile(const std::string& path, const std::string& content, bool repaired);
 
 // The whole pass on a file on disk, as for an imported file. False when the file cannot be

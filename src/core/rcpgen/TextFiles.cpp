@@ -1,11 +1,6 @@
 #include "core/rcpgen/TextFiles.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include "core/shell/WholeFiles.h"
 
 namespace quillane {
 
@@ -15,13 +10,13 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    // An empty file is a file with no lines, not a read error.
-    const std::string text(in ? std::string(std::istreambuf_iterator<char>(in), {}) : "");
-    if (!in || in.bad()) {
-        error = "Cannot read \"" + path.string() + "\"";
+    std::string why;
+    const std::optional<std::string> content = ReadWholeFile(path, &why);
+    if (!content) {
+        error = "Cannot read \"" + path.string() + "\": " + why;
         return true;
     }
+    const std::string& text = *content;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
@@ -36,73 +31,20 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
     return true;
 }
 
-namespace {
-std::string systemError(const std::string& what, const std::filesystem::path& path) {
-    return what + " \"" + path.string() + "\": " + std::strerror(errno);
-}
-
-// Creates a new file beside `target`, never one that exists already.
-std::FILE* createTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
-    static std::mt19937 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target;
-        temp += ".~" + std::to_string(random() % 1000000) + ".tmp";
-        if (std::FILE* file = std::fopen(temp.string().c_str(), "wbx"))
-            return file;
-        if (errno != EEXIST)
-            break;
-    }
-    return nullptr;
-}
-
-std::string writeTemporary(const std::filesystem::path& target, std::string_view content,
-                           std::filesystem::path& temp) {
-    std::FILE* file = createTemporary(target, temp);
-    if (!file) {
-        temp.clear();
-        return systemError("Cannot create a file beside", target);
-    }
-    bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                   std::fflush(file) == 0;
-    int failure = written ? 0 : errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        failure = errno;
-    }
-    if (!written) {
-        errno = failure;
-        return systemError("Cannot write", target);
-    }
-    return {};
-}
-
-void removeAll(const std::vector<std::filesystem::path>& paths) {
-    std::error_code ec;
-    for (const auto& path : paths)
-        if (!path.empty())
-            std::filesystem::remove(path, ec);
-}
-} // namespace
-
 std::string
 WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string_view>>& files) {
-    std::vector<std::filesystem::path> temps(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string error = writeTemporary(files[i].first, files[i].second, temps[i]);
-        if (!error.empty()) {
-            removeAll(temps);
-            return error;
-        }
+    // Uncommitted replacements remove their temporary files when they go.
+    std::vector<FileReplacement> replacements;
+    replacements.reserve(files.size());
+    for (const auto& [path, content] : files) {
+        const FileReplacement& replacement = replacements.emplace_back(path, content);
+        if (replacement.error())
+            return "Cannot write \"" + path.string() + "\": " + replacement.error().message();
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(temps[i], files[i].first, ec);
-        if (ec) {
-            removeAll(temps);
-            return "Cannot replace \"" + files[i].first.string() + "\": " + ec.message();
-        }
-        temps[i].clear();
-    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!replacements[i].commit())
+            return "Cannot replace \"" + files[i].first.string() +
+                   "\": " + replacements[i].error().message();
     return {};
 }
 

@@ -13,9 +13,10 @@ namespace quillane {
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
                    std::string& error);
 
-// Writes every file under a temporary name beside it, then renames them into place. After
-// a failure the temporary files are removed and the error names the file; no file is
-// replaced unless all were written.
+// Writes every file under a temporary name beside it, then renames them into place (a
+// symbolic link stays a link, a file keeps its permissions). After a failure the temporary
+// files are removed and the error names the file; no file is replaced unless all were
+// written.
 std::string
 WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string_view>>& files);
 

@@ -1,11 +1,11 @@
 #include "core/shell/IniFile.h"
 
 #include "core/shell/Messages.h"
+#include "core/shell/WholeFiles.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <system_error>
 
 namespace quillane {
@@ -18,8 +18,12 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+IniWriteResult failure(const fs::path& path, const std::string& problem) {
+    return {false, path.string() + ": " + problem};
+}
+
 IniWriteResult failure(const fs::path& path, std::error_code error) {
-    return {false, path.string() + ": " + error.message()};
+    return failure(path, error.message());
 }
 
 // The platform's error of the call that just failed.
@@ -41,15 +45,6 @@ bool markedReadOnly(const fs::path& path) {
     return (perms & anyWrite) == fs::perms::none;
 }
 
-// Reads all of an open file; false when a read error cut it short.
-bool readAll(std::FILE* file, std::string& text) {
-    char buffer[8192];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, count);
-    return !std::ferror(file);
-}
-
 std::error_code writeAll(const fs::path& path, const std::string& text) {
     errno = 0;
     FileHandle file(std::fopen(path.string().c_str(), "wb"));
@@ -61,27 +56,6 @@ std::error_code writeAll(const fs::path& path, const std::string& text) {
     if (std::fclose(file.release()) != 0 && !error)
         error = lastError();
     return error;
-}
-
-fs::path resolvedTarget(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error))
-        return path;
-    fs::path target = fs::weakly_canonical(path, error);
-    return error ? path : target;
-}
-
-std::error_code readExisting(const fs::path& path, std::string& text) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::make_error_code(std::errc::is_a_directory);
-    errno = 0;
-    FileHandle file(std::fopen(path.string().c_str(), "rb"));
-    if (!file)
-        return lastError();
-    if (!readAll(file.get(), text))
-        return std::make_error_code(std::errc::io_error);
-    return {};
 }
 
 std::error_code checkWritable(const fs::path& path) {
@@ -99,25 +73,13 @@ std::error_code createParent(const fs::path& path) {
     return error;
 }
 
-// Writes a temporary file beside the target and renames it over the target, so the target
-// is always either the old or the new text.
-std::error_code replaceContents(const fs::path& target, const std::string& text, bool existed) {
-    fs::path temporary = target;
-    temporary += ".new-" + std::to_string(std::random_device{}());
-    std::error_code error = writeAll(temporary, text);
-    std::error_code ignored;
-    if (!error) {
-        if (existed)
-            fs::permissions(temporary, fs::status(target, ignored).permissions(), ignored);
-        fs::rename(temporary, target, error);
-        if (error)
-            fs::remove(temporary, ignored);
-        return error;
-    }
-    fs::remove(temporary, ignored);
+std::error_code replaceContents(const fs::path& path, const std::string& text, bool existed) {
+    std::error_code error;
+    if (WriteFileAtomically(path, text, &error))
+        return {};
     // A directory that does not let us add a file still lets us rewrite a writable one.
     if (existed && error == std::errc::permission_denied)
-        return writeAll(target, text);
+        return writeAll(path, text);
     return error;
 }
 } // namespace
@@ -130,28 +92,28 @@ bool IniFile::exists() const {
 }
 
 IniDocument IniFile::read() const {
-    FileHandle file(std::fopen(path_.string().c_str(), "rb"));
-    std::string text;
-    if (file)
-        readAll(file.get(), text);
-    return IniDocument::Parse(text);
+    return IniDocument::Parse(ReadWholeFile(path_).value_or(std::string()));
 }
 
 IniWriteResult IniFile::update(const std::function<void(IniDocument&)>& edit) {
-    fs::path target = resolvedTarget(path_);
     std::error_code error;
-    bool existed = fs::exists(target, error);
+    const bool existed = fs::exists(path_, error);
     std::string oldText;
-    if (existed && (error = readExisting(target, oldText)))
-        return failure(path_, error);
+    if (existed) {
+        std::string problem;
+        std::optional<std::string> text = ReadWholeFile(path_, &problem);
+        if (!text)
+            return failure(path_, problem);
+        oldText = std::move(*text);
+    }
 
     IniDocument document = IniDocument::Parse(oldText);
     edit(document);
     std::string newText = document.serialize();
     if (!existed || newText != oldText) {
-        error = existed ? checkWritable(target) : createParent(target);
+        error = existed ? checkWritable(path_) : createParent(path_);
         if (!error)
-            error = replaceContents(target, newText, existed);
+            error = replaceContents(path_, newText, existed);
         if (error)
             return failure(path_, error);
     }

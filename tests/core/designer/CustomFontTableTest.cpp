@@ -1,6 +1,7 @@
 #include "core/designer/CustomFontTable.h"
 
 #include "FontTestSupport.h"
+#include "support/Fifo.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST_F(CustomFontTableTest, LoadingIntoAFilledSlotKeepsTheOldFont) {
 struct RefusedLoad {
     const char* name;
     int fontId;
-    // Relative to the test's directory, or empty for an empty path.
+    // Relative to the test's directory, absolute, or empty for an empty path.
     std::string file;
     std::string says;
 };
@@ -75,11 +76,14 @@ TEST_P(CustomFontRefusalTest, FailsWithoutChangingTheTable) {
                                            "ELF\x02\x01\x01\0\0\0",
                                            10));
     files.write("bad.txt", "GLYPH 300\n#\n");
-    const std::string path = c.file.empty() ? std::string() : files.path() + "/" + c.file;
+    const test::WatchedFifo fifo(files.path() + "/pipe.txt");
+    const std::string path =
+        c.file.empty() || c.file.front() == '/' ? c.file : files.path() + "/" + c.file;
     std::string error;
     EXPECT_FALSE(LoadCustomFont(c.fontId, path, &error));
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_FALSE(IsCustomFontLoaded(c.fontId));
+    EXPECT_FALSE(fifo.wasOpened());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLoad{"EmptyPath", 150, "", "no font file"},
                       RefusedLoad{"NoSuchFile", 150, "absent.txt", "no font file"},
                       RefusedLoad{"Directory", 150, ".", "not a file"},
+                      RefusedLoad{"Fifo", 150, "pipe.txt", "named pipe (FIFO)"},
+                      RefusedLoad{"Device", 150, "/dev/zero", "a device"},
                       RefusedLoad{"BinaryGarbage", 150, "garbage.bin", "not a text font file"},
                       RefusedLoad{"BadGlyphCode", 150, "bad.txt", "line 1"}),
     test::CaseName);

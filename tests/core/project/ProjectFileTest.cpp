@@ -3,11 +3,17 @@
 #include "OldProjectText.h"
 #include "ProjectFixtures.h"
 #include "core/project/ControlRecord.h"
+#include "core/project/FontList.h"
 #include "core/project/NewControl.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/RepairPass.h"
+#include "core/project/ResourceOperations.h"
+#include "core/project/TextHelpers.h"
+#include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace quillane {
@@ -130,7 +136,6 @@ TEST_F(ProjectFileTest, MalformedFilesGiveOneErrorAndChangeNothing) {
          "Line 3: the next auto ID \"abc"},
         {"sections", test::JoinCrLf(test::ProgramWithoutFlag()) + "Forms\r\n", "2 sections"},
         {"nul", valid.substr(0, 40) + "\0"s + valid.substr(40), "NUL"},
-        {"megabyte line", valid + std::string(1 << 20, 'x'), "longer than"},
         {"empty", "", "empty"},
         {"binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s,
          "Line 2: the line holds the control character 26"},
@@ -195,16 +200,46 @@ TEST_F(ProjectFileTest, OldFileIsConvertedOnDiskWithItsOriginalKept) {
     EXPECT_EQ(project.tree.program().child(12).text(), "1");
     EXPECT_EQ(project.tree.section(SectionAlerts).child(0).child(6).text(), "0");
     EXPECT_TRUE(host.happened("createUserDefinedFiles"));
+    // The file holds the text pass's result; the tree's conversions wait for the save.
+    const std::string repaired = RepairProjectText(original).text();
+    EXPECT_EQ(ReadFile(path), repaired);
+
+    ASSERT_TRUE(SaveProject(session));
     EXPECT_EQ(ReadFile(path), WriteProjectText(project.tree));
+    EXPECT_EQ(ReadFile(file("Old.~pp")), repaired);
 
     // Nothing is left to convert: reopening neither converts nor reports.
     reporter.messages.clear();
-    reporter.answers.push_back(ResultNo);
     ASSERT_TRUE(open(path));
-    ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0].kind, MessageYesNoCancel);
+    EXPECT_TRUE(reporter.messages.empty());
     EXPECT_FALSE(project.resourcesChanged);
     EXPECT_EQ(ReadFile(file("Old.old")), original);
+}
+
+// Two saves, each of a changed project: the backup stays the text the repair wrote.
+TEST_F(ProjectFileTest, RepairedAndConvertedProjectKeepsTheRepairedTextAsItsBackup) {
+    std::vector<std::string> lines = test::OldProjectLines();
+    lines.back() += " ";
+    const std::string original = test::JoinCrLf(lines);
+    const std::string repaired = RepairProjectText(original).text();
+    ASSERT_NE(repaired, original);
+    const std::string path = file("Old.ppp");
+    WriteFile(path, original);
+    ASSERT_TRUE(open(path));
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_NE(reporter.messages[0].text.find("(*.err)"), std::string::npos);
+    EXPECT_EQ(ReadFile(file("Old.err")), original);
+    EXPECT_EQ(ReadFile(path), repaired);
+    ASSERT_TRUE(project.resourcesChanged);
+    ASSERT_NE(WriteProjectText(project.tree), repaired);
+
+    ASSERT_TRUE(SaveProject(session));
+    project.tree.section(SectionUnits).addChild("extra.c");
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(ReadFile(file("Old.~pp")), repaired);
+    EXPECT_EQ(ReadFile(file("Old.err")), original);
+    EXPECT_EQ(ReadFile(path), WriteProjectText(project.tree));
 }
 
 TEST_F(ProjectFileTest, ShortProgramNodeIsCompletedOnceAndItsRecordsConvertedOnce) {
@@ -241,17 +276,78 @@ TEST_F(ProjectFileTest, TrailingBlankRepairNamesErr) {
               "was fixed.\n\t- Original file was saved with extension (*.err)");
 }
 
-TEST_F(ProjectFileTest, RepairWithoutPossibleCopyOpensInMemoryOnly) {
+struct OlderCopiesCase {
+    std::string name;
+    bool trailingBlank; // a repair, kept as ".err"; else a conversion, kept as ".old"
+    std::vector<std::string> older;
+    std::string kept;
+    std::string message;
+};
+
+// Copies left by earlier repairs stay as they are; the new one takes the next free name.
+TEST_F(ProjectFileTest, RepairKeepsTheOriginalUnderTheNextFreeName) {
+    const std::vector<OlderCopiesCase> cases = {
+        {"converted, one older copy",
+         false,
+         {"Old.old"},
+         "Old.1.old",
+         "{Quillane found old project file format}\n\n\t- File {Old.ppp} was converted.\n\t- "
+         "Original file was saved with extension (*.old) as {Old.1.old}"},
+        {"repaired, two older copies",
+         true,
+         {"Old.err", "Old.1.err"},
+         "Old.2.err",
+         "{Quillane found some errors in project or import file}\n\n\t- File {Old.ppp} was "
+         "fixed.\n\t- Original file was saved with extension (*.err) as {Old.2.err}"},
+        {"gap in the numbers",
+         false,
+         {"Old.old", "Old.2.old"},
+         "Old.1.old",
+         "{Quillane found old project file format}\n\n\t- File {Old.ppp} was converted.\n\t- "
+         "Original file was saved with extension (*.old) as {Old.1.old}"},
+    };
+    for (const OlderCopiesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir caseDir;
+        reporter.messages.clear();
+        std::vector<std::string> lines = test::OldProjectLines();
+        if (c.trailingBlank)
+            lines.back() += " ";
+        const std::string original = test::JoinCrLf(lines);
+        const std::string path = (caseDir / "Old.ppp").string();
+        WriteFile(path, original);
+        for (const std::string& older : c.older)
+            WriteFile(caseDir / older, "older copy " + older);
+        ASSERT_TRUE(open(path));
+        EXPECT_EQ(ReadFile(caseDir / c.kept), original);
+        for (const std::string& older : c.older)
+            EXPECT_EQ(ReadFile(caseDir / older), "older copy " + older);
+        EXPECT_EQ(ReadFile(path), RepairProjectText(original).text());
+        ASSERT_FALSE(reporter.messages.empty());
+        EXPECT_EQ(reporter.messages[0].kind, MessageInformation);
+        EXPECT_EQ(reporter.messages[0].text, c.message);
+        CloseProject(session, false);
+    }
+}
+
+// A name so long that no temporary file fits beside it: the original stays untouched and
+// no copy of it is left to mislead.
+TEST_F(ProjectFileTest, RepairThatCannotBeWrittenOpensInMemoryOnly) {
     const std::string original = test::JoinCrLf(test::OldProjectLines());
-    WriteFile(file("Old.ppp"), original);
-    WriteFile(file("Old.old"), "kept");
-    ASSERT_TRUE(open(file("Old.ppp")));
-    EXPECT_EQ(ReadFile(file("Old.ppp")), original);
-    EXPECT_EQ(ReadFile(file("Old.old")), "kept");
+    const std::string name(246, 'n');
+    const std::string path = file(name + ".ppp");
+    WriteFile(path, original);
+    ASSERT_TRUE(open(path));
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(filesInDir(), 1u);
     EXPECT_TRUE(project.resourcesChanged);
     EXPECT_EQ(project.tree.program().child(12).text(), "1");
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
+    EXPECT_NE(reporter.messages[0].text.find("in memory only"), std::string::npos);
+    EXPECT_NE(reporter.messages[0].text.find("could not be written: File name too long"),
+              std::string::npos)
+        << reporter.messages[0].text;
 }
 
 TEST_F(ProjectFileTest, TreeOnlyConversionIsReportedAndNotWritten) {
@@ -278,13 +374,15 @@ TEST_F(ProjectFileTest, RepairedOnlyFileStillReportsTheTreeConversion) {
     while (scratch.tree.topLevelCount() > 8)
         scratch.tree.root().deleteChild(8);
     scratch.tree.section(SectionUnits).child(0).setText("Eight.c ");
-    WriteFile(file("Eight.ppp"), WriteProjectText(scratch.tree));
+    const std::string text = WriteProjectText(scratch.tree);
+    WriteFile(file("Eight.ppp"), text);
     ASSERT_TRUE(open(file("Eight.ppp")));
     ASSERT_EQ(reporter.messages.size(), 2u);
     EXPECT_NE(reporter.messages[0].text.find("(*.err)"), std::string::npos);
     EXPECT_EQ(reporter.messages[1].text.substr(0, 20), "{Project converting}");
     EXPECT_EQ(project.tree.section(SectionUnits).child(0).text(), "Eight.c");
-    EXPECT_EQ(ReadFile(file("Eight.ppp")), WriteProjectText(project.tree));
+    EXPECT_EQ(ReadFile(file("Eight.err")), text);
+    EXPECT_EQ(ReadFile(file("Eight.ppp")), RepairProjectText(text).text());
 }
 
 TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
@@ -311,7 +409,7 @@ TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
     ASSERT_TRUE(SaveProject(session));
     EXPECT_EQ(ReadFile(file("Game.~pp")), first);
     EXPECT_NE(ReadFile(path).find("\tmore.c\r\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(path + ".quillane-tmp"));
+    EXPECT_EQ(filesInDir(), 2u);
 }
 
 TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
@@ -322,11 +420,12 @@ TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
     EXPECT_FALSE(fs::exists(file("Game.~pp")));
 }
 
+// No temporary file fits beside a name this long.
 TEST_F(ProjectFileTest, FailedWriteLeavesThePreviousFile) {
-    const std::string path = writeProject("Game");
+    host.writeSetting("Options", "BackupPRJ", "0");
+    const std::string path = writeProject(std::string(246, 'g'));
     const std::string previous = ReadFile(path);
     ASSERT_TRUE(open(path));
-    fs::create_directory(path + ".quillane-tmp");
     project.markChanged();
     EXPECT_FALSE(SaveProject(session));
     EXPECT_EQ(ReadFile(path), previous);
@@ -334,6 +433,7 @@ TEST_F(ProjectFileTest, FailedWriteLeavesThePreviousFile) {
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageError);
     EXPECT_NE(reporter.messages[0].text.find(path), std::string::npos);
+    EXPECT_EQ(filesInDir(), 1u);
 
     // The prompt does not go on as if saved.
     reporter.answers.push_back(ResultYes);
@@ -458,6 +558,150 @@ TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
     EXPECT_FALSE(open(writeProject("Other")));
     EXPECT_TRUE(project.projectOpen);
     EXPECT_EQ(project.name, "Game");
+}
+
+// The property grid stores label lines, list items and titles as long as they are typed.
+TEST_F(ProjectFileTest, LongLinesSaveReopenAndSaveByteIdentical) {
+    std::string typed;
+    while (typed.size() < 12000)
+        typed += "Palm text, ";
+    typed.resize(12000);
+    const std::string path = writeProject("Long");
+    ASSERT_TRUE(open(path));
+    ProjectNode& form = project.tree.section(SectionForms).addChild("Form1004", ImageForm);
+    std::vector<std::string> fields =
+        SplitControlRecord(NewControlRecordText(KindForm, project.takeAutoId()));
+    fields.back() = typed;
+    form.addChild(JoinControlRecord(fields));
+    NewControlRecord(project, form, KindLabel).child(0).setText(AddBrackets(typed));
+    NewControlRecord(project, form, KindList).child(1).setText(AddBrackets(typed));
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    const std::string saved = ReadFile(path);
+    ASSERT_NE(saved.find("<" + typed + ">\r\n"), std::string::npos);
+
+    ASSERT_TRUE(CloseProject(session, false));
+    ASSERT_TRUE(open(path));
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_FALSE(project.resourcesChanged);
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_EQ(ReadFile(path), saved);
+}
+
+// The user's real file behind a link takes every write; the link and the file's mode stay.
+TEST_F(ProjectFileTest, SavingThroughALinkWritesItsTarget) {
+    fs::create_directory(dir / "real");
+    const std::string target = (dir / "real" / "Game.ppp").string();
+    fs::rename(writeProject("Game"), target);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string link = file("Game.ppp");
+    fs::create_symlink("real/Game.ppp", link);
+    const std::string previous = ReadFile(target);
+
+    ASSERT_TRUE(open(link));
+    project.tree.section(SectionUnits).addChild("extra.c");
+    project.markChanged();
+    ASSERT_TRUE(SaveProject(session));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), WriteProjectText(project.tree));
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadFile(file("Game.~pp")), previous);
+
+    host.saveAnswer = link;
+    project.tree.section(SectionUnits).addChild("more.c");
+    ASSERT_TRUE(SaveProjectAs(session));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), WriteProjectText(project.tree));
+}
+
+TEST_F(ProjectFileTest, RepairThroughALinkRewritesItsTargetAndKeepsTheOriginalBesideTheLink) {
+    fs::create_directory(dir / "real");
+    const std::string target = (dir / "real" / "Old.ppp").string();
+    const std::string original = test::JoinCrLf(test::OldProjectLines());
+    WriteFile(target, original);
+    const std::string link = file("Old.ppp");
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(open(link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), RepairProjectText(original).text());
+    EXPECT_EQ(ReadFile(file("Old.old")), original);
+    EXPECT_FALSE(fs::exists(dir / "real" / "Old.old"));
+}
+
+struct NotAFileCase {
+    std::string name;
+    std::string path;
+    std::string problem;
+};
+
+TEST_F(ProjectFileTest, WhatIsNotARegularFileIsRefusedWithoutBeingOpened) {
+    ASSERT_TRUE(open(writeProject("Current")));
+    test::WatchedFifo fifo(dir / "Pipe.ppp");
+    ASSERT_TRUE(fifo.created());
+    fs::create_directory(dir / "Folder.ppp");
+    const std::vector<NotAFileCase> cases = {
+        {"fifo", fifo.path().string(), "named pipe (FIFO), not a regular file"},
+        {"directory", file("Folder.ppp"), "a directory, not a file"},
+        {"device", "/dev/null", "a device, not a regular file"},
+    };
+    for (const NotAFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.messages.clear();
+        EXPECT_FALSE(open(c.path));
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        EXPECT_EQ(reporter.messages[0].kind, MessageError);
+        EXPECT_NE(reporter.messages[0].text.find("{" + c.path + "}"), std::string::npos);
+        EXPECT_NE(reporter.messages[0].text.find(c.problem), std::string::npos)
+            << reporter.messages[0].text;
+        EXPECT_EQ(project.name, "Current");
+    }
+    EXPECT_FALSE(fifo.wasOpened());
+}
+
+// A hand-edited file can hold IDs at the integer limit; nothing may count past it.
+TEST_F(ProjectFileTest, IdsAtTheIntegerLimitDoNotOverflow) {
+    Project scratch;
+    test::BuildStarterTree(scratch, "Limit", 1001);
+    ProjectNode& font = scratch.tree.section(SectionFonts).addChild("Font1");
+    for (const char* text : {"1", "big.txt", "2147483647", "-1"})
+        font.addChild(text);
+    scratch.tree.program().child(0).setText("2147483646");
+    WriteFile(file("Limit.ppp"), WriteProjectText(scratch.tree));
+    ASSERT_TRUE(open(file("Limit.ppp")));
+    EXPECT_EQ(project.nextFontId, LastCustomFontId + 1);
+    EXPECT_EQ(project.nextAutoId, INT_MAX - 1);
+
+    ProjectNode* first = NewResource(project, NewInteger);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->child(0).text(), "2147483646");
+    EXPECT_TRUE(reporter.messages.empty());
+    ProjectNode* second = NewResource(project, NewInteger);
+    ProjectNode* third = NewResource(project, NewInteger);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(second->child(0).text(), "2147483647");
+    EXPECT_EQ(third->child(0).text(), "2147483647");
+    EXPECT_EQ(project.nextAutoId, INT_MAX);
+    ASSERT_EQ(reporter.messages.size(), 2u);
+    EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Auto ID at its limit}\n\n\t- The next auto ID {2147483647} cannot grow any "
+              "further.\n\t- The new element shares this ID: give it an ID of its own.");
+
+    ProjectNode* newFont = NewResource(project, NewFont);
+    ASSERT_NE(newFont, nullptr);
+    EXPECT_EQ(newFont->child(2).text(), "256");
+    // The font list tells the user which fonts have IDs no custom font can have.
+    reporter.messages.clear();
+    BuildFontList(project.tree);
+    EXPECT_EQ(reporter.messages.size(), 2u);
+
+    ASSERT_TRUE(SaveProject(session));
+    ASSERT_TRUE(CloseProject(session, false));
+    ASSERT_TRUE(open(file("Limit.ppp")));
+    EXPECT_EQ(project.nextAutoId, INT_MAX);
 }
 
 } // namespace

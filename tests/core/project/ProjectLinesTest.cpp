@@ -95,9 +95,7 @@ TEST(ValidateProjectTextTest, NamesTheLineAndTheProblem) {
         {"seven sections", valid.substr(0, valid.rfind("Resource")), 0, "7 sections"},
         {"nul byte", "Application\r\n\tPro\0gram\r\n"s + valid, 2, "NUL"},
         {"binary", "Application\r\n\x01\x02\x7f\r\n", 2, "control character 1"},
-        {"long line", "Application\r\n\t" + std::string(MaxProjectLineLength, 'x') + "\r\n", 2,
-         "longer than 10239"},
-        {"one megabyte line", std::string(1 << 20, 'A'), 1, "longer than"},
+        {"one megabyte line", std::string(1 << 20, 'A'), 1, "Application"},
         {"not application", "Header\r\n\tProgram\r\n" + valid.substr(13), 1, "Application"},
         {"no program",
          "Application\r\nForms\r\nMenus\r\nStrings\r\nAlerts\r\nBitmaps\r\nUnits\r\n"
@@ -115,10 +113,15 @@ TEST(ValidateProjectTextTest, NamesTheLineAndTheProblem) {
     }
 }
 
-TEST(ValidateProjectTextTest, AcceptsOldAndTrailingBlankShapes) {
-    for (const std::string& text : {projectText(), projectText("1006", 8), projectText("1006 ", 12),
-                                    projectText() + "Extern\r\n\tmain.c \r\n\t   \r\n",
-                                    projectText() + "More\r\n\tsections\r\n"}) {
+TEST(ValidateProjectTextTest, AcceptsOldTrailingBlankAndLongLineShapes) {
+    // Lines as long as a label line typed into the property grid.
+    const std::string label = "\t\t\t<" + std::string(12000, 'x') + ">\r\n";
+    for (const std::string& text :
+         {projectText(), projectText("1006", 8), projectText("1006 ", 12),
+          projectText() + "Extern\r\n\tmain.c \r\n\t   \r\n",
+          projectText() + "More\r\n\tsections\r\n",
+          projectText() + "Forms\r\n\tF\r\n\t\t1,L,2,0,0,1,1,1,0,>>>,\r\n" + label,
+          projectText() + "Long\r\n\t" + std::string(1 << 20, 'x') + "\r\n"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ValidateProjectText(SplitProjectLines(text), text.size()));
     }

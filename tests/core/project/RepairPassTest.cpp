@@ -1,6 +1,7 @@
 #include "core/project/RepairPass.h"
 
 #include "OldProjectText.h"
+#include "core/project/FileOps.h"
 #include "core/project/ProjectLines.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
@@ -240,17 +241,20 @@ TEST_F(RepairFileTest, RepairedFileNamesErr) {
               "was fixed.\n\t- Original file was saved with extension (*.err)");
 }
 
-TEST_F(RepairFileTest, ExistingCopyNameLeavesTheFileUntouched) {
+TEST_F(RepairFileTest, ExistingCopyIsKeptAndTheOriginalTakesTheNextName) {
     const std::string original = JoinCrLf(test::OldProjectLines());
     test::WriteFile(path(), original);
     test::WriteFile(dir / "Game.old", "older copy");
-    EXPECT_FALSE(RepairProjectFile(path()));
-    EXPECT_EQ(test::ReadFile(path()), original);
+    EXPECT_TRUE(RepairProjectFile(path()));
+    EXPECT_EQ(test::ReadFile(path()), RepairProjectText(original).text());
     EXPECT_EQ(test::ReadFile(dir / "Game.old"), "older copy");
-    EXPECT_FALSE(std::filesystem::exists(path() + ".quillane-tmp"));
+    EXPECT_EQ(test::ReadFile(dir / "Game.1.old"), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
-    EXPECT_NE(reporter.messages[0].text.find("in memory only"), std::string::npos);
+    EXPECT_EQ(reporter.messages[0].kind, MessageInformation);
+    EXPECT_EQ(reporter.messages[0].text,
+              "{Quillane found old project file format}\n\n\t- File {Game.ppp} was "
+              "converted.\n\t- Original file was saved with extension (*.old) as {Game.1.old}");
 }
 
 TEST_F(RepairFileTest, CurrentFileIsNotWritten) {
@@ -262,11 +266,49 @@ TEST_F(RepairFileTest, CurrentFileIsNotWritten) {
     EXPECT_FALSE(RepairProjectFile((dir / "missing.ppp").string()));
 }
 
-TEST(RepairCopyPathTest, ReplacesTheTextAfterTheLastDot) {
-    EXPECT_EQ(RepairCopyPath("/p/Game.ppp", true), "/p/Game.err");
-    EXPECT_EQ(RepairCopyPath("/p/Game.ppp", false), "/p/Game.old");
-    EXPECT_EQ(RepairCopyPath("/p.d/Game", true), "/p.d/Game.err");
-    EXPECT_EQ(RepairCopyPath("/p/a.b.ppp", false), "/p/a.b.old");
+struct KeepCopyCase {
+    std::string name;
+    std::string file;
+    std::vector<std::string> existing;
+    std::string copy;
+};
+
+// The copy replaces the text after the last dot of the name, then counts up.
+TEST(KeepCopyTest, TakesTheFirstFreeName) {
+    const std::vector<KeepCopyCase> cases = {
+        {"free", "Game.ppp", {}, "Game.err"},
+        {"taken", "Game.ppp", {"Game.err"}, "Game.1.err"},
+        {"taken by a dangling link", "Game.ppp", {"@Game.err"}, "Game.1.err"},
+        {"dots in the name", "a.b.ppp", {"a.b.err", "a.b.1.err"}, "a.b.2.err"},
+        {"no extension", "Game", {}, "Game.err"},
+    };
+    for (const KeepCopyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::WriteFile(dir / c.file, "original");
+        for (const std::string& name : c.existing) {
+            if (name.front() == '@')
+                std::filesystem::create_symlink("nowhere", dir / name.substr(1));
+            else
+                test::WriteFile(dir / name, "older");
+        }
+        const std::optional<std::string> copy = KeepCopy((dir / c.file).string(), ".err");
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(*copy, (dir / c.copy).string());
+        EXPECT_EQ(test::ReadFile(*copy), "original");
+        EXPECT_EQ(test::ReadFile(dir / c.file), "original");
+        for (const std::string& name : c.existing)
+            if (name.front() != '@')
+                EXPECT_EQ(test::ReadFile(dir / name), "older");
+    }
+}
+
+TEST(KeepCopyTest, MissingFileGivesNoCopy) {
+    test::TempDir dir;
+    std::error_code error;
+    EXPECT_FALSE(KeepCopy((dir / "Gone.ppp").string(), ".err", &error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
 }
 
 } // namespace

@@ -71,6 +71,25 @@ TEST_F(GenerateResourcesTest, WritesBothFilesWithCrLf) {
     EXPECT_EQ(read("Demo.h"), expected.header);
 }
 
+// Generated files kept elsewhere and linked into the project stay linked.
+TEST_F(GenerateResourcesTest, WritesThroughLinksIntoTheirTargets) {
+    fs::create_directory(directory / "kept");
+    for (const char* name : {"Demo.rcp", "Demo.h"}) {
+        write(std::string("kept/") + name, "old");
+        fs::permissions(directory / "kept" / name, fs::perms::owner_read | fs::perms::owner_write);
+        fs::create_symlink(fs::path("kept") / name, directory / name);
+    }
+    ASSERT_TRUE(generate(true).ok());
+    for (const char* name : {"Demo.rcp", "Demo.h"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_symlink(directory / name));
+        EXPECT_NE(read(std::string("kept/") + name), "old");
+        EXPECT_EQ(fs::status(directory / "kept" / name).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(files(), (Lines{"Demo.h", "Demo.rcp", "kept"}));
+}
+
 TEST_F(GenerateResourcesTest, HeaderKeepsItsDateWhenNotRewritten) {
     ASSERT_TRUE(generate(true).ok());
     ASSERT_TRUE(generate(false).ok());
