@@ -10,7 +10,7 @@
 #include "ui/shell/TfMain.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace quillane::ui {
@@ -47,11 +47,9 @@ protected:
     }
 
     // Lets the first show run its start-up steps.
-    static void settle() {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 200)
-            QCoreApplication::processEvents();
+    // Start-up runs from queued events; a loaded machine may need well over a moment.
+    template <typename Condition> static bool settleUntil(Condition condition) {
+        return QTest::qWaitFor(condition, 10000);
     }
 
     std::unique_ptr<ApplicationSession> newGame() {
@@ -156,7 +154,7 @@ TEST_F(ApplicationSessionTest, FormsOpenInTheDesignerAndOtherResourcesCloseIt) {
 TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {
     auto session = start("-?", "");
     session->show();
-    settle();
+    ASSERT_TRUE(settleUntil([&] { return !session->mainWindow().isVisible(); }));
     ASSERT_FALSE(reporter.messages.empty());
     EXPECT_EQ(reporter.messages.back().kind, MessageInformation);
     EXPECT_EQ(reporter.messages.back().text, UsageMessage);
@@ -167,8 +165,7 @@ TEST_F(ApplicationSessionTest, StartsOnTheProjectOfTheCommandLine) {
     { newGame(); }
     auto session = start((projects() / "Game.ppp").string(), "");
     session->show();
-    settle();
-    EXPECT_TRUE(session->project().projectOpen);
+    ASSERT_TRUE(settleUntil([&] { return session->project().projectOpen; }));
     EXPECT_EQ(session->project().name, "Game");
     EXPECT_EQ(session->mainWindow().windowTitle().toStdString(),
               "Quillane - " + (projects() / "Game.ppp").string());
