@@ -13,14 +13,15 @@
 #include "core/shell/ExternalTools.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
-#include "ui/pipeline/BuildController.h"
-#include "ui/pipeline/TfRes.h"
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/designer/TfForm.h"
+#include "ui/pipeline/BuildController.h"
+#include "ui/pipeline/TfRes.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/FileDialogs.h"
+#include "ui/shell/Icons.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
 
@@ -63,6 +64,8 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     std::string fontError;
     if (!LoadBuiltInFonts(data.string(), &fontError))
         ShowPlainMessage(fontError);
+    // Before the main window, whose menus and tool buttons take their pictures from them.
+    InstallIcons(data);
 
     MainWindowOptions options;
     options.programDirectory = programDirectory_;

@@ -78,10 +78,9 @@ QAction* TfMain::createAction(const MainCommandEntry& entry) {
     action->setObjectName(FromUtf8View(entry.name));
     if (!entry.shortcut.empty())
         action->setShortcut(QKeySequence(FromUtf8View(entry.shortcut)));
-    if (!entry.hint.empty()) {
+    if (!entry.hint.empty())
         action->setToolTip(FromUtf8View(entry.hint));
-        action->setIcon(ToolIconFor(entry));
-    }
+    action->setIcon(ToolIconFor(entry));
     action->setCheckable(entry.checkable);
     if (entry.command == MainCommand::UserTool)
         action->setVisible(false);

@@ -1,88 +1,84 @@
 #include "ui/shell/ToolIcons.h"
 
-#include "ui/shell/Utf8.h"
+#include "core/designer/ControlKindPictures.h"
+#include "ui/shell/Icons.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QStringList>
-#include <QStyle>
-#include <optional>
+#include <string_view>
 
 namespace quillane::ui {
 
 namespace {
-std::optional<QStyle::StandardPixmap> standardPixmap(MainCommand command) {
-    switch (command) {
-    case MainCommand::NewFile:
-        return QStyle::SP_FileIcon;
-    case MainCommand::OpenFile:
-        return QStyle::SP_DialogOpenButton;
-    case MainCommand::SaveFile:
-        return QStyle::SP_DialogSaveButton;
-    case MainCommand::OpenProject:
-        return QStyle::SP_DirOpenIcon;
-    case MainCommand::StopPipe:
-        return QStyle::SP_BrowserStop;
-    case MainCommand::RestoreDefault:
-        return QStyle::SP_TitleBarNormalButton;
-    default:
-        return std::nullopt;
-    }
-}
 
-QColor tileColour(const MainCommandEntry& entry) {
-    switch (entry.command) {
-    case MainCommand::NewControl:
-        return QColor(0x2e, 0x6d, 0xb4);
-    case MainCommand::NewResource:
-        return QColor(0x3a, 0x8f, 0x4c);
-    case MainCommand::BuildProject:
-        return QColor(0xb4, 0x5a, 0x1e);
-    case MainCommand::Grid:
-    case MainCommand::RedFrame:
-    case MainCommand::Zoom:
-        return QColor(0x6b, 0x4c, 0x9a);
-    default:
-        return QColor(0x55, 0x5f, 0x6b);
-    }
-}
+struct CommandIcon {
+    std::string_view command;
+    // A freedesktop icon name; empty where the naming has none for the command.
+    const char* theme;
+    const char* drawn;
+};
 
-QIcon letteredTile(const MainCommandEntry& entry) {
-    QPixmap pixmap(ToolIconSize, ToolIconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tileColour(entry));
-    painter.drawRoundedRect(QRectF(1, 1, ToolIconSize - 2, ToolIconSize - 2), 4, 4);
-    const QString letters = ToolIconLetters(entry.hint);
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPixelSize(letters.size() > 2 ? 7 : 10);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, ToolIconSize, ToolIconSize), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
+constexpr CommandIcon CommandIcons[] = {
+    {"mNew", "document-new", "document-new"},
+    {"mOpen", "document-open", "document-open"},
+    {"mSave", "document-save", "document-save"},
+    {"mSaveAs", "document-save-as", "document-save"},
+    {"mOpenProject", "", "project-open"},
+    {"mExit", "application-exit", ""},
+    {"mUndo", "edit-undo", "edit-undo"},
+    {"mRedo", "edit-redo", "edit-redo"},
+    {"mCut", "edit-cut", "edit-cut"},
+    {"mCopy", "edit-copy", "edit-copy"},
+    {"mPaste", "edit-paste", "edit-paste"},
+    {"mDelete", "edit-delete", ""},
+    {"mSelectAll", "edit-select-all", ""},
+    {"mFind", "edit-find", "edit-find"},
+    {"mSearchAgain", "", "find-next"},
+    {"mReplace", "edit-find-replace", ""},
+    {"mGrid", "", "grid"},
+    {"mRedFrame", "", "form-border"},
+    {"mZoom1", "", "zoom-1"},
+    {"mZoom2", "", "zoom-2"},
+    {"mZoom3", "", "zoom-3"},
+    {"mPalmDebugger", "", "debugger"},
+    {"mCreateFromTemplate", "text-x-generic-template", "template"},
+    {"mNewForm", "", "new-form"},
+    {"mNewMenu", "", "new-menu"},
+    {"mNewString", "", "new-string"},
+    {"mNewAlert", "", "new-alert"},
+    {"mNewBitmap", "", "new-bitmap"},
+    {"mNewCategory", "", "new-category"},
+    {"mNewFont", "", "new-font"},
+    {"mBuildExtern", "", "build-extern"},
+    {"mGenerate", "", "generate"},
+    {"mCompileResources", "", "compile-resources"},
+    {"mCompileUnits", "", "compile-units"},
+    {"mLink", "", "link"},
+    {"mBuild", "", "build-all"},
+    {"mMake", "", "make"},
+    {"bStop", "process-stop", "process-stop"},
+    {"mEnvironmentOptions", "preferences-system", "preferences"},
+    {"mCopilot", "", "emulator"},
+    {"mInstall", "", "install"},
+    {"bGlyphor", "", "font-editor"},
+    {"mRestoreDefault", "", "window-layout"},
+    {"mDocumentation", "help-contents", ""},
+    {"mAbout", "help-about", ""},
+};
+
 } // namespace
 
-QString ToolIconLetters(std::string_view hint) {
-    QStringList words = FromUtf8View(hint).split(' ', Qt::SkipEmptyParts);
-    if (words.size() > 1 && words.front() == "New")
-        words.removeFirst();
-    if (words.size() == 1)
-        return words.front().left(2);
-    QString letters;
-    for (const QString& word : words)
-        letters += word.front();
-    return letters.left(3);
+QIcon ControlKindIcon(int kind) {
+    PictureSource pictures;
+    pictures.placeholder = &PlaceholderPicture();
+    return IconFromCanvas(ControlKindPicture(kind, pictures));
 }
 
 QIcon ToolIconFor(const MainCommandEntry& entry) {
-    if (auto pixmap = standardPixmap(entry.command))
-        return QApplication::style()->standardIcon(*pixmap);
-    return letteredTile(entry);
+    if (entry.command == MainCommand::NewControl)
+        return ControlKindIcon(entry.argument);
+    for (const CommandIcon& icon : CommandIcons)
+        if (icon.command == entry.name)
+            return ThemedIcon(icon.theme, icon.drawn);
+    return {};
 }
 
 } // namespace quillane::ui

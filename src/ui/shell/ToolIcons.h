@@ -6,14 +6,14 @@
 
 namespace quillane::ui {
 
-inline constexpr int ToolIconSize = 20;
+inline constexpr int ToolIconSize = 24;
 
-// The tool button picture of a command: the style's own where one fits, otherwise a small
-// lettered tile drawn here, coloured by the kind of command.
+// The picture of a command's menu item and tool button: the desktop theme's icon of the
+// command's freedesktop name where there is one, otherwise our drawing; a control's button
+// shows the control as the designer paints it. Null for a command without a picture.
 QIcon ToolIconFor(const MainCommandEntry& entry);
 
-// The tile's letters: the initials of the hint's words without "New", or the first two
-// letters of a single word ("New Button" gives "Bu", "Build All" gives "BA").
-QString ToolIconLetters(std::string_view hint);
+// The Controls band's picture of a control kind (1 to 14).
+QIcon ControlKindIcon(int kind);
 
 } // namespace quillane::ui
