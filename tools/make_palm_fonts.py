@@ -2,9 +2,12 @@
 """Writes the eight built-in Palm fonts of the designer as PilRC text font files.
 
 The text fonts (Standard, Bold, Large, Bold 12) are made from the X11 75 dpi sans bitmap
-fonts of the xfonts-75dpi package: their rows are cropped or padded to the device's ascent
-and descent and each glyph is fitted into the device's advance width. The symbol fonts and
-Led come from the hand-drawn grids in palm_symbol_glyphs.txt.
+fonts of the xfonts-75dpi package, placed on the device's baseline in the device's advance
+width. A source glyph that does not fit its cell as it is (wider than the advance less one
+column of spacing, taller than the cell, or in a bold font narrow enough to look letter-
+spaced) is never squeezed: it must have a hand-drawn grid in palm_text_glyphs.txt, and the
+grids there take the place of any source glyph. The symbol fonts and Led come from the
+hand-drawn grids in palm_symbol_glyphs.txt.
 
 usage: make_palm_fonts.py [--x11-fonts DIR] [--out DIR]
 """
@@ -105,37 +108,8 @@ def palm_to_unicode(code):
         return None
 
 
-def squeeze_columns(rows, target):
-    """Merges neighbouring columns until the ink fits `target` columns.
-
-    Each step joins the pair that differs least, so every row keeps its ink and the
-    strokes that matter (an apex, a bowl) survive.
-    """
-    while rows and len(rows[0]) > target:
-        width = len(rows[0])
-
-        def cost(k):
-            differing = sum(r[k] != r[k + 1] for r in rows)
-            return (differing, abs(2 * k + 1 - width))
-
-        k = min(range(width - 1), key=cost)
-        rows = [r[:k] + [r[k] or r[k + 1]] + r[k + 2:] for r in rows]
-    return rows
-
-
-def drop_rows(rows, top_surplus, bottom_surplus):
-    """Removes rows that stick out of the cell, blank inner rows first (an accent's gap)."""
-    rows = [list(r) for r in rows]
-    for _ in range(top_surplus):
-        blank = [j for j in range(1, len(rows) - 1) if not any(rows[j])]
-        del rows[blank[0] if blank else 0]
-    for _ in range(bottom_surplus):
-        blank = [j for j in range(1, len(rows) - 1) if not any(rows[j])]
-        del rows[blank[-1] if blank else -1]
-    return rows
-
-
-def fit_text_glyph(source, width, height, ascent):
+def fit_text_glyph(source, width, height, ascent, bold):
+    """Places a source glyph in its cell unchanged, or gives None when it does not fit."""
     dwidth, xoff, yoff, rows = source
     glyph = Glyph(width, height)
     if not rows or not any(any(r) for r in rows):
@@ -145,18 +119,19 @@ def fit_text_glyph(source, width, height, ascent):
     left, right = used[0], used[-1] + 1
     ink = [r[left:right] for r in rows]
     xoff += left
-    room = width - 1 if width >= 3 else width
-    ink = squeeze_columns(ink, room)
-    ink_width = len(ink[0])
+    # The last column stays clear, so neighbouring letters never touch.
+    room = max(width - 1, 1)
+    ink_width = right - left
+    if ink_width > room or (bold and ink_width < room):
+        return None
     # Where the device's advance is wider than the source's, the ink moves to the middle of
     # the extra room, so a wide cell does not leave a gap after the glyph only.
     xoff += max(width - dwidth, 0) // 2
-    x0 = min(max(xoff, 0), max(room - ink_width, 0))
+    x0 = min(max(xoff, 0), room - ink_width)
     top = ascent - (yoff + len(ink))
-    top_surplus = max(0, -top)
-    bottom_surplus = max(0, top + len(ink) - height)
-    ink = drop_rows(ink, top_surplus, bottom_surplus)
-    top = max(top, 0)
+    inked = [j for j, row in enumerate(ink) if any(row)]
+    if top + inked[0] < 0 or top + inked[-1] >= height:
+        return None
     for j, row in enumerate(ink):
         for k, on in enumerate(row):
             if on:
@@ -194,8 +169,8 @@ def ellipsis(period, width, height):
     return glyph
 
 
-def read_symbol_grids(path):
-    """Maps (font id, code) to rows of booleans from the hand-drawn grid file."""
+def read_glyph_grids(path):
+    """Maps (font id, code) to rows of booleans from a hand-drawn grid file."""
     grids = {}
     font = None
     current = None
@@ -240,21 +215,33 @@ def baseline_copy(rows, from_ascent, width, height, ascent):
     return glyph
 
 
-def text_font(font_id, height, ascent, widths, grids, sources_dir):
+def text_font(font_id, height, ascent, widths, symbol_grids, text_grids, sources_dir):
     file_name, bold = TEXT_SOURCES[font_id]
     source = read_bdf(os.path.join(sources_dir, file_name))
     glyphs = []
+    unfit = []
     for code in range(256):
         width = widths[code][font_id]
         point = palm_to_unicode(code)
-        if code in SUIT_CODES:
-            glyphs.append(baseline_copy(grids[(3, SUIT_CODES[code])], 9, width, height, ascent))
+        drawn = text_grids.get((font_id, code))
+        if drawn is not None:
+            glyphs.append(grid_glyph(drawn, width, height, "font %d glyph %d" % (font_id, code)))
+        elif code in SUIT_CODES:
+            glyphs.append(baseline_copy(symbol_grids[(3, SUIT_CODES[code])], 9, width, height,
+                                        ascent))
         elif code in COMMAND_STROKE_CODES:
             glyphs.append(command_stroke(width, height, ascent, bold))
         elif point is not None and point in source:
-            glyphs.append(fit_text_glyph(source[point], width, height, ascent))
+            glyph = fit_text_glyph(source[point], width, height, ascent, bold)
+            if glyph is None:
+                unfit.append(code)
+                glyph = Glyph(width, height)
+            glyphs.append(glyph)
         else:
             glyphs.append(Glyph(width, height))
+    if unfit:
+        fail("font %d: the source glyphs %s do not fit their cells; draw them in "
+             "palm_text_glyphs.txt" % (font_id, " ".join(str(c) for c in unfit)))
     glyphs[ELLIPSIS_CODE] = ellipsis(glyphs[ord(".")], widths[ELLIPSIS_CODE][font_id], height)
     glyphs[NUMERIC_SPACE_CODE] = Glyph(widths[NUMERIC_SPACE_CODE][font_id], height)
     return glyphs
@@ -301,13 +288,15 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "..", "data", "fonts"))
     args = parser.parse_args()
     widths = read_widths(os.path.join(HERE, "palm-font-widths.tsv"))
-    grids = read_symbol_grids(os.path.join(HERE, "palm_symbol_glyphs.txt"))
+    symbol_grids = read_glyph_grids(os.path.join(HERE, "palm_symbol_glyphs.txt"))
+    text_grids = read_glyph_grids(os.path.join(HERE, "palm_text_glyphs.txt"))
     os.makedirs(args.out, exist_ok=True)
     for font_id, file_name, height, ascent, descent in FONTS:
         if font_id in TEXT_SOURCES:
-            glyphs = text_font(font_id, height, ascent, widths, grids, args.x11_fonts)
+            glyphs = text_font(font_id, height, ascent, widths, symbol_grids, text_grids,
+                               args.x11_fonts)
         else:
-            glyphs = symbol_font(font_id, height, widths, grids)
+            glyphs = symbol_font(font_id, height, widths, symbol_grids)
         name = os.path.splitext(file_name)[0]
         write_font(os.path.join(args.out, file_name), name, glyphs, height, ascent, descent)
 

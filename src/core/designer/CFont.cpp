@@ -3,6 +3,7 @@
 #include "core/shell/Format.h"
 #include "core/shell/WholeFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -34,6 +35,10 @@ bool IsClearPixel(char c) {
     return c == '-' || c == '.';
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 std::optional<std::string_view> MatchKeyword(std::string_view line) {
     for (std::string_view keyword : Keywords)
         if (line.starts_with(keyword))
@@ -41,43 +46,24 @@ std::optional<std::string_view> MatchKeyword(std::string_view line) {
     return std::nullopt;
 }
 
-// The value after a keyword: a quoted character gives its code, otherwise a decimal number.
-std::optional<int> ReadKeywordValue(std::string_view line, std::string_view keyword,
-                                    std::string& problem) {
-    std::size_t pos = keyword.size();
-    if (pos >= line.size()) {
-        problem = Format("\"%s\" has no value", std::string(keyword).c_str());
-        return std::nullopt;
-    }
-    if (!IsBlank(line[pos])) {
-        problem = Format("expected a blank after \"%s\"", std::string(keyword).c_str());
-        return std::nullopt;
-    }
-    ++pos;
-    if (pos < line.size() && line[pos] == '\'') {
-        if (pos + 1 >= line.size()) {
-            problem = "a quote with no character after it";
-            return std::nullopt;
-        }
-        return static_cast<unsigned char>(line[pos + 1]);
-    }
+// The value after a keyword, read from one character past it whatever that character is: a
+// quoted character gives its code, anything else a signed decimal number, 0 when it has no
+// digits. Never fails, so that any file loads; huge numbers saturate, which keeps sums
+// with a glyph's row count inside an int.
+int ReadKeywordValue(std::string_view line, std::string_view keyword) {
+    constexpr long long Saturation = 1000000000;
+    std::size_t pos = keyword.size() + 1;
+    if (pos < line.size() && line[pos] == '\'')
+        return pos + 1 < line.size() ? static_cast<unsigned char>(line[pos + 1]) : 0;
     while (pos < line.size() && IsBlank(line[pos]))
         ++pos;
+    bool negative = false;
+    if (pos < line.size() && (line[pos] == '-' || line[pos] == '+'))
+        negative = line[pos++] == '-';
     long long value = 0;
-    std::size_t digits = 0;
-    for (; pos < line.size() && line[pos] >= '0' && line[pos] <= '9'; ++pos, ++digits) {
-        value = value * 10 + (line[pos] - '0');
-        if (value > 1000000) {
-            problem = Format("the number after \"%s\" is too large", std::string(keyword).c_str());
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) {
-        problem =
-            Format("\"%s\" needs a number or a quoted character", std::string(keyword).c_str());
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    for (; pos < line.size() && IsDigit(line[pos]); ++pos)
+        value = std::min(value * 10 + (line[pos] - '0'), Saturation);
+    return static_cast<int>(negative ? -value : value);
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -98,7 +84,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 } // namespace
 
-// Reads the file's lines into glyph rows, then renders the strips.
+// Reads the file's lines into glyph rows, then renders the strips. Nothing in a file's text
+// makes it fail; only glyphs too large to render in bounded memory do.
 class FontBuilder {
 public:
     explicit FontBuilder(const FontColours& colours) : colours_(colours), font_(new CFont) {}
@@ -108,19 +95,8 @@ public:
             error = "the file is too large for a font";
             return nullptr;
         }
-        const std::vector<std::string_view> lines = SplitLines(text);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            std::string problem;
-            if (!readLine(lines[i], problem)) {
-                error = Format("line %d: %s", static_cast<int>(i + 1), problem.c_str());
-                return nullptr;
-            }
-        }
-        std::string problem;
-        if (!closeGlyph(problem)) {
-            error = Format("at the end of the file: %s", problem.c_str());
-            return nullptr;
-        }
+        for (std::string_view line : SplitLines(text))
+            readLine(line);
         if (!layOut(error))
             return nullptr;
         render();
@@ -128,69 +104,41 @@ public:
     }
 
 private:
-    bool readLine(std::string_view line, std::string& problem) {
-        for (char c : line) {
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-                problem = "a control character: this is not a text font file";
-                return false;
-            }
-        }
+    void readLine(std::string_view line) {
         if (IsBlankLine(line) || line.starts_with("//"))
-            return true;
+            return;
         if (std::optional<std::string_view> keyword = MatchKeyword(line))
-            return readKeyword(*keyword, line, problem);
-        return readRow(line, problem);
+            readKeyword(*keyword, ReadKeywordValue(line, *keyword));
+        else
+            readRow(line);
     }
 
-    bool readKeyword(std::string_view keyword, std::string_view line, std::string& problem) {
-        std::optional<int> value = ReadKeywordValue(line, keyword, problem);
-        if (!value)
-            return false;
+    void readKeyword(std::string_view keyword, int value) {
         if (keyword == "descent") {
-            font_->descent_ = *value;
+            font_->descent_ = value;
         } else if (keyword == "GLYPH") {
-            if (!closeGlyph(problem))
-                return false;
-            if (*value > 255) {
-                problem = Format("glyph code %d is outside 0 to 255", *value);
-                return false;
-            }
-            current_ = *value;
+            // Codes outside 0 to 255, such as PilRC's missing-character glyph -1, own no
+            // rows: theirs are skipped.
+            current_ = value >= 0 && value <= 255 ? value : -1;
             // A glyph defined again is defined by its last definition.
-            rows_[*value].clear();
+            if (current_ >= 0)
+                rows_[current_].clear();
         }
-        return true;
     }
 
-    bool readRow(std::string_view line, std::string& problem) {
+    void readRow(std::string_view line) {
         if (current_ < 0)
-            return true;
-        if (line.size() > static_cast<std::size_t>(MaxGlyphWidth)) {
-            problem = Format("glyph %d is wider than %d pixels", current_, MaxGlyphWidth);
-            return false;
-        }
+            return;
         std::vector<std::string_view>& rows = rows_[current_];
-        if (rows.size() >= static_cast<std::size_t>(MaxGlyphRows)) {
-            problem = Format("glyph %d has more than %d rows", current_, MaxGlyphRows);
-            return false;
-        }
-        rows.push_back(line);
-        return true;
-    }
-
-    bool closeGlyph(std::string& problem) {
-        if (current_ >= 0 && rows_[current_].empty()) {
-            problem = Format("glyph %d has no rows", current_);
-            return false;
-        }
-        return true;
+        if (rows.size() < static_cast<std::size_t>(MaxGlyphRows))
+            rows.push_back(line);
     }
 
     bool layOut(std::string& error) {
         int maxRows = 0;
         for (const auto& rows : rows_)
             maxRows = std::max(maxRows, static_cast<int>(rows.size()));
-        int x = 0;
+        long long x = 0;
         for (int code = 0; code < 256; ++code) {
             GlyphEntry& glyph = font_->glyphs_[code];
             const auto& rows = rows_[code];
@@ -198,10 +146,10 @@ private:
             glyph.rows = glyph.missing ? maxRows : static_cast<int>(rows.size());
             // The last row decides the width.
             glyph.width = glyph.missing ? 3 : static_cast<int>(rows.back().size());
-            glyph.stripX = x;
+            glyph.stripX = static_cast<int>(x);
             x += glyph.width;
         }
-        if (static_cast<long long>(x) * maxRows > MaxStripPixels) {
+        if (x * maxRows > MaxStripPixels) {
             error = "the glyphs are too large for a font";
             return false;
         }
@@ -218,11 +166,15 @@ private:
         font.strips_[StripNotUsable].resize(width, font.maxRows_, White);
         font.strips_[StripUsableInverted].resize(width, font.maxRows_, Black);
         font.strips_[StripNotUsableInverted].resize(width, font.maxRows_, usable);
+        // The bar of a missing glyph spans the rows from the descent to as far from the
+        // bottom, within the strip whatever the descent says.
+        const int barTop = std::clamp(font.descent_, 0, font.maxRows_);
+        const int barBottom = std::clamp(font.maxRows_ - font.descent_, 0, font.maxRows_);
         for (int code = 0; code < 256; ++code) {
             const GlyphEntry& glyph = font.glyphs_[code];
             const int x = glyph.stripX;
             if (glyph.missing) {
-                for (int v = font.descent_; v < font.maxRows_ - font.descent_; ++v) {
+                for (int v = barTop; v < barBottom; ++v) {
                     for (int k = 0; k < 2; ++k) {
                         font.strips_[StripUsable].setPixel(x + k, v, Black);
                         font.strips_[StripNotUsable].setPixel(x + k, v, usable);

@@ -30,8 +30,9 @@ enum FontStrip : int {
     StripNotUsableInverted = 3,
 };
 
-// Limits that keep a damaged or hostile file from asking for unbounded memory.
-inline constexpr int MaxGlyphWidth = 255;
+// Limits that keep a damaged or hostile file from asking for unbounded memory: rows of a
+// glyph past MaxGlyphRows are ignored, and a font whose strips would exceed MaxStripPixels
+// is refused.
 inline constexpr int MaxGlyphRows = 255;
 inline constexpr long long MaxStripPixels = 1LL << 22;
 inline constexpr std::size_t MaxFontFileBytes = 16u << 20;
@@ -40,7 +41,8 @@ inline constexpr std::size_t MaxFontFileBytes = 16u << 20;
 // that drawing a character is a single scaled copy.
 class CFont {
 public:
-    // Null with `error` set when the text is not a usable font.
+    // Every text gives a font except one too large for the limits above: then null with
+    // `error` set.
     static std::unique_ptr<CFont> Parse(std::string_view fileText, const FontColours& colours,
                                         std::string& error);
     static std::unique_ptr<CFont> LoadFile(const std::string& path, const FontColours& colours,

@@ -4,12 +4,15 @@
 #include "core/designer/PalmText.h"
 #include "support/TestNames.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillane {
@@ -114,6 +117,99 @@ TEST_F(BuiltInFontsTest, TheGlyphsTheSystemDrawsAreNotBlank) {
         BuiltInFont(mark.fontId)->drawInk(canvas, 0, 0, text, White, Black, 1);
         EXPECT_GT(test::CountPixels(canvas, Black), 2)
             << "font " << mark.fontId << " code " << mark.code;
+    }
+}
+
+constexpr std::array<int, 4> TextFonts = {0, 1, 2, 7};
+
+const std::string Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+const std::string LettersAndDigits = Letters + "0123456789";
+
+bool IsInk(char c) {
+    return c != '-' && c != '.';
+}
+
+// The columns of a glyph's rows that hold ink, first and last; {-1, -1} for a blank glyph.
+std::pair<int, int> InkColumns(const std::vector<std::string>& rows) {
+    int first = -1;
+    int last = -1;
+    for (const std::string& row : rows) {
+        for (int k = 0; k < static_cast<int>(row.size()); ++k) {
+            if (IsInk(row[k])) {
+                first = first < 0 ? k : std::min(first, k);
+                last = std::max(last, k);
+            }
+        }
+    }
+    return {first, last};
+}
+
+// What a reader sees of a glyph: its ink, wherever it stands across the cell, at its height.
+std::vector<std::string> InkShape(const std::vector<std::string>& rows) {
+    const auto [first, last] = InkColumns(rows);
+    std::vector<std::string> shape;
+    for (const std::string& row : rows) {
+        std::string seen;
+        for (int k = first; k >= 0 && k <= last; ++k)
+            seen += k < static_cast<int>(row.size()) && IsInk(row[k]) ? '#' : '-';
+        shape.push_back(seen);
+    }
+    return shape;
+}
+
+// The loader drops pixels right of a glyph's width and below the font's height, so a
+// drawing that spills over loses strokes silently; the files must not ask for that.
+TEST_F(BuiltInFontsTest, NoGlyphInkLeavesItsCell) {
+    const auto widths = DeviceWidths();
+    for (int id = 0; id < BuiltInFontCount; ++id) {
+        const BuiltInFontInfo& info = BuiltInFontTable[id];
+        for (int code = 0; code < 256; ++code) {
+            const std::vector<std::string> rows = GlyphRowsInFile(id, code);
+            EXPECT_EQ(static_cast<int>(rows.size()), info.height)
+                << info.listName << " code " << code;
+            for (const std::string& row : rows)
+                EXPECT_EQ(static_cast<int>(row.size()), widths[code][id])
+                    << info.listName << " code " << code << ": " << row;
+        }
+    }
+}
+
+TEST_F(BuiltInFontsTest, NoTwoLettersOfATextFontAreDrawnAlike) {
+    for (int id : TextFonts) {
+        std::map<std::vector<std::string>, char> seen;
+        for (char c : LettersAndDigits) {
+            const auto [other, fresh] = seen.emplace(InkShape(GlyphRowsInFile(id, c)), c);
+            EXPECT_TRUE(fresh) << BuiltInFontTable[id].listName << ": '" << c << "' is drawn as '"
+                               << other->second << "'";
+        }
+    }
+}
+
+// A letter's last column stays clear, so that letters side by side never merge (as a
+// standard "I" and "l" once did into one thick bar).
+TEST_F(BuiltInFontsTest, LettersKeepTheirLastColumnClear) {
+    for (int id : TextFonts) {
+        for (char c : LettersAndDigits) {
+            const std::vector<std::string> rows = GlyphRowsInFile(id, c);
+            ASSERT_FALSE(rows.empty()) << c;
+            EXPECT_LT(InkColumns(rows).second, static_cast<int>(rows[0].size()) - 1)
+                << BuiltInFontTable[id].listName << " '" << c << "'";
+        }
+    }
+}
+
+// Bold letters fill their advance but for the spacing column, as device bold does; a
+// narrower glyph centred in its cell makes bold words look letter-spaced.
+TEST_F(BuiltInFontsTest, BoldLettersFillTheirCells) {
+    for (int id : {1, 7}) {
+        for (char c : Letters) {
+            const std::vector<std::string> rows = GlyphRowsInFile(id, c);
+            ASSERT_FALSE(rows.empty()) << c;
+            const auto [first, last] = InkColumns(rows);
+            EXPECT_EQ(first, 0) << BuiltInFontTable[id].listName << " '" << c << "'";
+            EXPECT_EQ(last, static_cast<int>(rows[0].size()) - 2)
+                << BuiltInFontTable[id].listName << " '" << c << "'";
+        }
     }
 }
 

@@ -160,58 +160,103 @@ TEST(CFontTest, MaskDrawingUsesTheCallersInkOnTheCallersBackground) {
     EXPECT_EQ(canvas.pixel(5, 0), Outside);
 }
 
-struct BadFontCase {
-    const char* name;
-    std::string text;
-    // A part of the error message that must appear.
-    std::string says;
+// What the file must give for one code.
+struct GlyphShape {
+    int code;
+    bool missing;
+    int width;
+    int rows;
 };
 
-class CFontErrorTest : public ::testing::TestWithParam<BadFontCase> {};
+struct LenientCase {
+    const char* name;
+    std::string text;
+    std::vector<GlyphShape> glyphs;
+    int descent = 0;
+};
 
-TEST_P(CFontErrorTest, MalformedFileFailsWithAClearError) {
-    const BadFontCase& c = GetParam();
-    std::string error;
-    EXPECT_FALSE(CFont::Parse(c.text, Colours, error));
-    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+class CFontLenientTest : public ::testing::TestWithParam<LenientCase> {};
+
+// Nothing in a file's text makes the load fail: odd values are read as the format reads them
+// and odd glyphs are left out, so the designer never loses a font's text over them.
+TEST_P(CFontLenientTest, TheFileLoadsAsTheFormatReadsIt) {
+    const LenientCase& c = GetParam();
+    auto font = Parse(c.text);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->descent(), c.descent);
+    for (const GlyphShape& shape : c.glyphs) {
+        const GlyphEntry& glyph = font->glyph(static_cast<unsigned char>(shape.code));
+        EXPECT_EQ(glyph.missing, shape.missing) << "code " << shape.code;
+        EXPECT_EQ(glyph.width, shape.width) << "code " << shape.code;
+        EXPECT_EQ(glyph.rows, shape.rows) << "code " << shape.code;
+    }
+}
+
+std::string Repeated(int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line + "\n";
+    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, CFontErrorTest,
+    OddInput, CFontLenientTest,
     ::testing::Values(
-        BadFontCase{"GlyphWithoutNumber", "GLYPH x\n#\n", "line 1: \"GLYPH\" needs a number"},
-        BadFontCase{"GlyphWithoutValue", "GLYPH\n#\n", "line 1: \"GLYPH\" has no value"},
-        BadFontCase{"GlyphGluedToNumber", "GLYPH65\n#\n", "expected a blank"},
-        BadFontCase{"GlyphOutOfRange", "GLYPH 256\n#\n", "glyph code 256 is outside 0 to 255"},
-        BadFontCase{"HugeNumber", "descent 99999999999\n", "too large"},
-        BadFontCase{"BadHeaderNumber", "ascent -3\n", "line 1: \"ascent\" needs a number"},
-        BadFontCase{"QuoteWithoutCharacter", "GLYPH '\n", "quote"},
-        BadFontCase{"GlyphWithoutRows", "GLYPH 65\nGLYPH 66\n#\n", "line 2: glyph 65 has no rows"},
-        BadFontCase{"LastGlyphWithoutRows", "GLYPH 65\n#\nGLYPH 66\n", "glyph 66 has no rows"},
-        BadFontCase{"TooWide", "GLYPH 65\n" + std::string(300, '#') + "\n", "wider than"},
-        BadFontCase{"TooManyRows",
-                    "GLYPH 65\n" +
-                        [] {
-                            std::string rows;
-                            for (int i = 0; i < 300; ++i)
-                                rows += "#\n";
-                            return rows;
-                        }(),
-                    "more than 255 rows"},
-        BadFontCase{"StripsTooLarge",
-                    [] {
-                        std::string text;
-                        for (int code = 0; code < 256; ++code) {
-                            text += "GLYPH " + std::to_string(code) + "\n";
-                            for (int r = 0; r < 200; ++r)
-                                text += std::string(200, '#') + "\n";
-                        }
-                        return text;
-                    }(),
-                    "too large"},
-        BadFontCase{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-                    "not a text font file"}),
+        // PilRC's missing-character glyph: its rows belong to no code, not to 255, 1 or 0.
+        LenientCase{"MissingCharacterGlyph",
+                    "GLYPH 65\n##\nGLYPH -1\n#####\n#---#\n#---#\n#####\n",
+                    {{65, false, 2, 1}, {255, true, 3, 1}, {1, true, 3, 1}, {0, true, 3, 1}}},
+        LenientCase{"OffsetMinusOne", "GLYPH 66\nOFFSET -1\n#-#\n", {{66, false, 3, 1}}},
+        LenientCase{"CodesOutsideTheTable",
+                    "GLYPH 256\n###\n###\nGLYPH 300\n##\nGLYPH 67\n#\n",
+                    {{67, false, 1, 1}, {0, true, 3, 1}, {44, true, 3, 1}}},
+        LenientCase{"ValueWithoutDigits", "GLYPH x\n###\n", {{0, false, 3, 1}}},
+        LenientCase{"KeywordWithoutValue", "descent\nGLYPH\n##\n", {{0, false, 2, 1}}},
+        // The character after the keyword is skipped unseen, blank or not.
+        LenientCase{"SeparatorIsNotLookedAt", "GLYPH65\n#\n", {{5, false, 1, 1}, {65, true, 3, 1}}},
+        LenientCase{"QuoteWithoutCharacter", "GLYPH '\n####\n", {{0, false, 4, 1}}},
+        LenientCase{
+            "NonNumericHeaders", "ascent -3\nfRectHeight ?\nGLYPH 65\n#\n", {{65, false, 1, 1}}},
+        LenientCase{"HugeNumberSaturates",
+                    "descent 99999999999\nGLYPH 65\n#\n",
+                    {{65, false, 1, 1}},
+                    1000000000},
+        LenientCase{"NegativeDescent", "descent -4\nGLYPH 65\n#\n", {{65, false, 1, 1}}, -4},
+        LenientCase{
+            "GlyphWithoutRows", "GLYPH 65\nGLYPH 66\n#\n", {{65, true, 3, 1}, {66, false, 1, 1}}},
+        LenientCase{"LastGlyphWithoutRows",
+                    "GLYPH 65\n#\nGLYPH 66\n",
+                    {{65, false, 1, 1}, {66, true, 3, 1}}},
+        LenientCase{"ControlCharacters",
+                    std::string("GLYPH 65\n#\x01\x1a\n\x89PNG\0#\n", 20),
+                    {{65, false, 6, 2}}},
+        LenientCase{"WideRow", "GLYPH 65\n" + std::string(300, '#') + "\n", {{65, false, 300, 1}}},
+        // Rows past the limit are ignored rather than refusing the file.
+        LenientCase{
+            "TooManyRows", "GLYPH 65\n" + Repeated(300, "#"), {{65, false, 1, MaxGlyphRows}}},
+        // A line is read up to 2047 characters.
+        LenientCase{
+            "OverlongLine", "GLYPH 65\n" + std::string(3000, '#') + "\n", {{65, false, 2047, 1}}}),
     test::CaseName);
+
+TEST(CFontTest, MissingBarsStayInsideTheStripWhateverTheDescent) {
+    for (const std::string descent : {"-1000000000", "-3"}) {
+        auto font = Parse("descent " + descent + "\nGLYPH 65\n#\n#\n#\n");
+        ASSERT_TRUE(font);
+        Canvas canvas(3, 3, Outside);
+        font->draw(canvas, 0, 0, "x", Paper, 1, true, false);
+        ExpectCell(canvas, 0, 0, 1, Rows(3, "##-"), Black, Paper);
+    }
+}
+
+TEST(CFontTest, OnlyGlyphsTooLargeForMemoryAreRefused) {
+    std::string text;
+    for (int code = 0; code < 256; ++code)
+        text += "GLYPH " + std::to_string(code) + "\n" + Repeated(200, std::string(200, '#'));
+    std::string error;
+    EXPECT_FALSE(CFont::Parse(text, Colours, error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
 
 } // namespace
 } // namespace quillane

@@ -72,10 +72,6 @@ class CustomFontRefusalTest : public CustomFontTableTest,
 
 TEST_P(CustomFontRefusalTest, FailsWithoutChangingTheTable) {
     const RefusedLoad& c = GetParam();
-    files.write("garbage.bin", std::string("\x7f"
-                                           "ELF\x02\x01\x01\0\0\0",
-                                           10));
-    files.write("bad.txt", "GLYPH 300\n#\n");
     const test::WatchedFifo fifo(files.path() + "/pipe.txt");
     const std::string path =
         c.file.empty() || c.file.front() == '/' ? c.file : files.path() + "/" + c.file;
@@ -94,10 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLoad{"NoSuchFile", 150, "absent.txt", "no font file"},
                       RefusedLoad{"Directory", 150, ".", "not a file"},
                       RefusedLoad{"Fifo", 150, "pipe.txt", "named pipe (FIFO)"},
-                      RefusedLoad{"Device", 150, "/dev/zero", "a device"},
-                      RefusedLoad{"BinaryGarbage", 150, "garbage.bin", "not a text font file"},
-                      RefusedLoad{"BadGlyphCode", 150, "bad.txt", "line 1"}),
+                      RefusedLoad{"Device", 150, "/dev/zero", "a device"}),
     test::CaseName);
+
+// Whatever an existing file holds, its font loads; the table refuses only what is not there.
+TEST_F(CustomFontTableTest, AFileThatExistsAlwaysLoads) {
+    const std::string lenient =
+        files.write("lenient.txt", "GLYPH 300\n#\nGLYPH -1\n###\nOFFSET -1\nGLYPH x\n##\n");
+    ASSERT_TRUE(LoadCustomFont(150, lenient));
+    EXPECT_EQ(CustomTextWidth(std::string_view("\0", 1), 1, 150), 2);
+    const std::string binary = files.write("garbage.bin", std::string("\x7f"
+                                                                      "ELF\x02\x01\x01\0\0\0",
+                                                                      10));
+    std::string error;
+    EXPECT_TRUE(LoadCustomFont(151, binary, &error)) << error;
+    EXPECT_EQ(CustomTextHeight("", 1, 151), 0);
+}
 
 TEST_F(CustomFontTableTest, IdsOutsideTheTableAreRefusedEverywhere) {
     for (int id : {-5, 256, 1000}) {
