@@ -13,11 +13,6 @@ namespace quillane {
 namespace fs = std::filesystem;
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 IniWriteResult failure(const fs::path& path, const std::string& problem) {
     return {false, path.string() + ": " + problem};
 }

@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 // The platform's error of the call that just failed.
 std::error_code lastError() {
     if (errno == 0)

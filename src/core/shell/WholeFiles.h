@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,11 @@
 namespace quillane {
 
 // Every file the system reads whole or saves goes through these functions.
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // The whole content of the regular file at `path`, a symbolic link followed. Anything else
 // (a directory, a FIFO, a device, a socket) is refused before it is opened: opening a FIFO
