@@ -1,7 +1,7 @@
 #include "app/TerminalProjectHost.h"
 
-#include "core/designer/BitmapFiles.h"
 #include "core/designer/CustomFontTable.h"
+#include "core/project/ProjectFiles.h"
 
 namespace quillane {
 
@@ -11,7 +11,7 @@ std::string TerminalProjectHost::readSetting(const std::string& section, const s
 
 bool TerminalProjectHost::loadCustomFont(int fontId, const std::string& path) {
     // Stored names are relative to the project and may use backslashes, like picture names.
-    return LoadCustomFont(fontId, ResolvePicturePath(path, directory_));
+    return LoadCustomFont(fontId, ResolveProjectFile(path, directory_));
 }
 
 void TerminalProjectHost::unloadAllCustomFonts() {

@@ -3,9 +3,6 @@
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
 
-#include <algorithm>
-#include <filesystem>
-
 namespace quillane {
 
 namespace {
@@ -44,15 +41,6 @@ std::string FindBitmapFile(const ProjectTree& tree, int bitmapId, bool isColor) 
         return pictures.child(static_cast<std::size_t>(depth)).text();
     }
     return {};
-}
-
-std::string ResolvePicturePath(const std::string& file, const std::string& projectDirectory) {
-    std::string portable = file;
-    std::replace(portable.begin(), portable.end(), '\\', '/');
-    const std::filesystem::path path(portable);
-    if (path.is_absolute() || projectDirectory.empty())
-        return path.string();
-    return (std::filesystem::path(projectDirectory) / path).string();
 }
 
 Colour TransparentKey(const Canvas& picture) {

@@ -32,9 +32,6 @@ enum PictureDepth : int {
 // for ID 0, an unknown ID, no pictures, or no file at that depth.
 std::string FindBitmapFile(const ProjectTree& tree, int bitmapId, bool isColor);
 
-// Stored picture names are relative to the project directory and may use backslashes.
-std::string ResolvePicturePath(const std::string& file, const std::string& projectDirectory);
-
 // The colour a picture shown transparent leaves out: its bottom-left pixel.
 Colour TransparentKey(const Canvas& picture);
 

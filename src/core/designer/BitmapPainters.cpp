@@ -1,6 +1,7 @@
 #include "core/designer/BitmapPainters.h"
 
 #include "core/designer/Painters.h"
+#include "core/project/ProjectFiles.h"
 #include "core/shell/Messages.h"
 
 namespace quillane {
@@ -35,7 +36,7 @@ std::optional<Canvas> LoadPicture(const PictureSource& source, const std::string
     if (file.empty() || !source.loader)
         return std::nullopt;
     std::optional<Canvas> picture =
-        source.loader->load(ResolvePicturePath(file, source.projectDirectory));
+        source.loader->load(ResolveProjectFile(file, source.projectDirectory));
     if (picture && (picture->width() == 0 || picture->height() == 0))
         return std::nullopt;
     return picture;

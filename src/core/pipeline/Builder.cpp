@@ -46,11 +46,12 @@ private:
 } // namespace
 
 ProjectNames ProjectNamesOf(const Project& project) {
+    ProjectFileSet files(project.tree, project.directory);
     const ProjectNode& root = project.tree.root();
     if (root.childCount() == 0 || root.child(0).childCount() == 0)
-        return {project.name, "", ""};
+        return {project.name, "", "", std::move(files)};
     const ProjectNode& program = project.tree.program();
-    return {project.name, childText(program, 2), childText(program, 6)};
+    return {project.name, childText(program, 2), childText(program, 6), std::move(files)};
 }
 
 Builder::Builder(Project& project, const Settings& settings, BuildServices services)
@@ -188,9 +189,8 @@ bool Builder::generate(const ToolChain& tools, const Flags& flags) {
     for (const std::string& line : services_.generator.progressLines(flags.header))
         services_.output.appendLine(line);
     // Going on would compile the script of an earlier generation as if it were this one.
-    generationFailed_ = !services_.generator.generate(inDirectory(tools.scriptName()),
-                                                      inDirectory(tools.headerName()),
-                                                      flags.header);
+    generationFailed_ = !services_.generator.generate(
+        inDirectory(tools.scriptName()), inDirectory(tools.headerName()), flags.header);
     return !generationFailed_;
 }
 

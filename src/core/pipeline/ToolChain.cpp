@@ -50,10 +50,11 @@ ToolChain::ToolChain(const Settings& settings, ProjectNames names)
     : compiler_(settings.compiler), paths_(settings.path), names_(std::move(names)),
       tools_(ToolNamesFor(compiler_)), multi_(UsesMultiBuild(compiler_)) {}
 
-ToolCommand ToolChain::newCommand(std::string display, const std::string& program) {
+ToolCommand ToolChain::newCommand(std::string display, const std::string& program) const {
     ToolCommand command;
     command.display = std::move(display);
     command.program = program;
+    command.keptFromPatterns = names_.files;
     return command;
 }
 

@@ -71,13 +71,6 @@ TEST(FindBitmapFile, AnEmptyTreeFindsNothing) {
     EXPECT_EQ(FindBitmapFile(ProjectTree(), 2000, true), "");
 }
 
-TEST(ResolvePicturePath, RelativeNamesResolveAgainstTheProjectDirectory) {
-    EXPECT_EQ(ResolvePicturePath("pics\\logo.bmp", "/home/me/proj"), "/home/me/proj/pics/logo.bmp");
-    EXPECT_EQ(ResolvePicturePath("logo.bmp", "/home/me/proj"), "/home/me/proj/logo.bmp");
-    EXPECT_EQ(ResolvePicturePath("/abs/logo.bmp", "/home/me/proj"), "/abs/logo.bmp");
-    EXPECT_EQ(ResolvePicturePath("logo.bmp", ""), "logo.bmp");
-}
-
 // Pictures by path, so a test says exactly what each file holds.
 class FakeLoader : public PictureLoader {
 public:
