@@ -147,16 +147,16 @@ bool Builder::runExternMakefile(const ToolChain& tools) {
     const ProjectNode& externs = project_.tree.section(SectionExtern);
     for (std::size_t k = 0; k < externs.childCount(); ++k) {
         if (IsMakefileNode(externs.child(k).text())) {
-            runMakefile(tools);
+            runMakefile(tools, externs.child(k).text());
             return true;
         }
     }
     return false;
 }
 
-void Builder::runMakefile(const ToolChain& tools) {
+void Builder::runMakefile(const ToolChain& tools, const std::string& makefile) {
     services_.output.appendLine("--- Executing makefile ...");
-    runInPipe(tools.make(), directory_);
+    runInPipe(tools.make(makefile), directory_);
 }
 
 void Builder::runExternNodes(const ToolChain& tools) {
@@ -165,7 +165,7 @@ void Builder::runExternNodes(const ToolChain& tools) {
     for (std::size_t k = 0; k < externs.childCount(); ++k) {
         const std::string& file = externs.child(k).text();
         if (IsMakefileNode(file)) {
-            runMakefile(tools);
+            runMakefile(tools, file);
             return;
         }
         const Association* entry = FindCommandAssociation(associations, file);

@@ -72,7 +72,7 @@ private:
     void runSteps(int mode, const ToolChain& tools, const Flags& flags);
     // Build and Make run only make when the project has a makefile extern node.
     bool runExternMakefile(const ToolChain& tools);
-    void runMakefile(const ToolChain& tools);
+    void runMakefile(const ToolChain& tools, const std::string& makefile);
     void runExternNodes(const ToolChain& tools);
     bool generate(const ToolChain& tools, const Flags& flags);
     void compileAndLink(int mode, const ToolChain& tools);

@@ -190,8 +190,11 @@ ToolCommand ToolChain::buildPrcMulti() const {
     return ApplyToolPath(std::move(command), ToolClass::Gcc, paths_);
 }
 
-ToolCommand ToolChain::make() const {
-    return ApplyToolPath(newCommand("make", "make"), ToolClass::Gcc, paths_);
+ToolCommand ToolChain::make(const std::string& makefile) const {
+    ToolCommand command = newCommand(Format("make -f \"%s\"", makefile.c_str()), "make");
+    command.add("-f");
+    command.addFile(makefile);
+    return ApplyToolPath(std::move(command), ToolClass::Gcc, paths_);
 }
 
 } // namespace quillane

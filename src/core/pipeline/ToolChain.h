@@ -77,7 +77,9 @@ public:
     ToolCommand extractResources() const;
     ToolCommand buildPrcSingle() const;
     ToolCommand buildPrcMulti() const;
-    ToolCommand make() const;
+    // make on the project's makefile, named as its extern node is: a name in another letter
+    // case than "Makefile" or "makefile" is one make would not find by itself.
+    ToolCommand make(const std::string& makefile) const;
 
     // The linked program, which is copied for the debugger after the PRC is built.
     std::string linkedProgram() const { return multi_ ? names_.application : names_.base; }

@@ -242,13 +242,17 @@ TEST_F(BuilderTest, CompileResourcesNeverGenerates) {
     EXPECT_TRUE(generator.calls.empty());
 }
 
-TEST_F(BuilderTest, MakefileExternNodeRunsMakeOnly) {
+// make finds only "makefile" and "Makefile" by itself; Linux names are case-sensitive.
+TEST_F(BuilderTest, MakefileExternNodeInAnyLetterCaseRunsMakeOnThatFile) {
     project.tree.section(SectionExtern).addChild("tools.prc");
-    project.tree.section(SectionExtern).addChild("makefile");
-    for (int mode : {BuildAll, BuildMake}) {
-        tools.started.clear();
-        EXPECT_EQ(build(mode), (Lines{"--- Executing makefile ...", Done})) << mode;
-        EXPECT_EQ(tools.started, (Lines{"make"})) << mode;
+    ProjectNode& makefile = project.tree.section(SectionExtern).addChild("");
+    for (const char* name : {"makefile", "MAKEFILE", "MakeFile"}) {
+        makefile.setText(name);
+        for (int mode : {BuildAll, BuildMake, BuildExternNodes}) {
+            tools.started.clear();
+            EXPECT_EQ(build(mode), (Lines{"--- Executing makefile ...", Done})) << mode;
+            EXPECT_EQ(tools.started, (Lines{std::string("make -f ") + name})) << mode;
+        }
     }
 }
 
@@ -346,7 +350,7 @@ TEST_F(BuilderTest, ExternNodesRunThroughPipeOrConsole) {
     EXPECT_EQ(build(BuildExternNodes), (Lines{"--- PILRC -q \"demo.prc\"", "--- pila \"boot.asm\"",
                                               "--- Executing makefile ...", Done}));
     EXPECT_EQ(console.commands, (Lines{"PILRC -q \"demo.prc\""}));
-    EXPECT_EQ(tools.started, (Lines{"pila boot.asm", "make"}));
+    EXPECT_EQ(tools.started, (Lines{"pila boot.asm", "make -f Makefile"}));
 }
 
 TEST_F(BuilderTest, RunCommandKeepsTheOutputAndParsesNothing) {

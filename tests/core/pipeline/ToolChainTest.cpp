@@ -163,7 +163,7 @@ TEST(ToolChain, PilrcDirectoryAppliesOnlyToPilrc) {
     ToolCommand pilrc = ToolChain(settings, Hello).compileResources();
     EXPECT_EQ(pilrc.display, "/opt/pilrc/pilrc -q \"Hello.rcp\"");
     EXPECT_EQ(pilrc.program, "/opt/pilrc/pilrc");
-    EXPECT_EQ(ToolChain(settings, Hello).make().display, "make");
+    EXPECT_EQ(ToolChain(settings, Hello).make("Makefile").display, "make -f \"Makefile\"");
 }
 
 std::vector<std::string> Words(const ToolCommand& command) {
