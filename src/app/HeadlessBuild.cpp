@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <vector>
 
 namespace quillane {
@@ -63,7 +62,8 @@ public:
 // A console command shares the terminal the build was started from, input included.
 class AttachedConsole : public ConsoleRunner {
 public:
-    void runAndWait(const ToolCommand& command, const std::string& workingDirectory) override {
+    CommandResult runAndWait(const ToolCommand& command,
+                             const std::string& workingDirectory) override {
         QStringList arguments;
         for (const std::string& word : ExpandArguments(command, workingDirectory))
             arguments.append(ui::PathToQString(word));
@@ -73,11 +73,12 @@ public:
         process.setWorkingDirectory(ui::PathToQString(workingDirectory));
         process.start(ui::PathToQString(command.program), arguments);
         if (!process.waitForStarted(-1)) {
-            ShowPlainMessage(" Unable to create Process !!!\n\n" + command.display +
-                             "\n\nMake sure that this executive is in your search path.");
-            return;
+            ShowPlainMessage(UnableToStartMessage(command));
+            return {CommandResult::End::NotStarted};
         }
         process.waitForFinished(-1);
+        return {CommandResult::End::Exited,
+                process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode()};
     }
 };
 
@@ -93,28 +94,6 @@ std::unique_ptr<QCoreApplication> EnsureApplication() {
 
 bool IsKnownMode(int mode) {
     return mode >= BuildExternNodes && mode <= BuildMake;
-}
-
-// What follows the entry's "file:line:" (or "file:") prefix.
-std::string MessageOf(const std::string& entry) {
-    static const std::regex location(R"(^[^:]*:([0-9]+:)*\s*)");
-    return std::regex_replace(entry, location, "", std::regex_constants::format_first_only);
-}
-
-bool IsFailureEntry(const std::string& entry) {
-    // The build's own progress lines can hold colons through the tool path or options.
-    if (entry.starts_with("--- ") || entry.ends_with(":"))
-        return false;
-    return !MessageOf(entry).starts_with("warning:");
-}
-
-// Warnings alone pass, and so do the context lines that only introduce the message after
-// them ("main.c: In function `PilotMain':").
-int ExitCodeOf(const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries)
-        if (IsFailureEntry(entry))
-            return HeadlessBuildFailed;
-    return HeadlessBuildSucceeded;
 }
 
 } // namespace
@@ -154,17 +133,8 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         project, settings,
         BuildServices{output, events, launcher, generator, saver, feedback, errors, console});
     builder.buildProject(mode);
-
-    const std::vector<std::string>& entries = errors.list().entries();
-    // A script that could not be written has said so already; no tool ran to list it.
-    const int result = builder.generationFailed() ? HeadlessBuildFailed : ExitCodeOf(entries);
-    if (result == HeadlessBuildFailed && !entries.empty()) {
-        out << "--- Errors ---" << std::endl;
-        for (const std::string& entry : entries)
-            out << entry << std::endl;
-    }
     CloseProject(session, false);
-    return result;
+    return builder.succeeded() ? HeadlessBuildSucceeded : HeadlessBuildFailed;
 }
 
 } // namespace quillane

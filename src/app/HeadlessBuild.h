@@ -6,8 +6,8 @@
 namespace quillane {
 
 enum HeadlessBuildResult : int {
-    HeadlessBuildSucceeded = 0, // no entry but warnings
-    HeadlessBuildFailed = 1,    // tool messages other than warnings; they are printed at the end
+    HeadlessBuildSucceeded = 0, // every step ran and succeeded; warnings are allowed
+    HeadlessBuildFailed = 1,    // a step failed or a tool reported errors; listed at the end
     HeadlessBuildNotStarted = 2,
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pipeline/ProcessRunner.h"
 #include "core/pipeline/ToolCommand.h"
 
 #include <string>
@@ -50,7 +51,8 @@ public:
 class ConsoleRunner {
 public:
     virtual ~ConsoleRunner() = default;
-    virtual void runAndWait(const ToolCommand& command, const std::string& workingDirectory) = 0;
+    virtual CommandResult runAndWait(const ToolCommand& command,
+                                     const std::string& workingDirectory) = 0;
 };
 
 } // namespace quillane

@@ -1,5 +1,6 @@
 #include "core/pipeline/Builder.h"
 
+#include "core/pipeline/BuildSummary.h"
 #include "core/pipeline/CleanFiles.h"
 #include "core/pipeline/CommandWords.h"
 #include "core/pipeline/ExternNodes.h"
@@ -71,7 +72,7 @@ void Builder::buildProject(int mode) {
         return;
     }
     RunningMark mark(running_);
-    generationFailed_ = false;
+    summary_.clear();
     ToolChain tools(settings_, ProjectNamesOf(project_));
     BuildFeedback& feedback = services_.feedback;
 
@@ -118,8 +119,12 @@ void Builder::buildProject(int mode) {
     feedback.restoreOutput(outputState);
     if (settings_.options.beepInfo)
         feedback.beep();
-    bool errors =
-        ParseBuildOutput(services_.output.lines(), services_.errors, settings_.options.compInfo);
+    const std::vector<std::string> lines = services_.output.lines();
+    bool errors = ParseBuildOutput(lines, services_.errors, settings_.options.compInfo);
+    const ErrorList entries = CollectErrorEntries(lines);
+    succeeded_ = summary_.succeeded(entries);
+    for (const std::string& line : summary_.closingLines(entries))
+        services_.output.appendLine(line);
     feedback.buildFinished(!errors, inDirectory(script), inDirectory(tools.headerName()));
 }
 
@@ -156,7 +161,8 @@ bool Builder::runExternMakefile(const ToolChain& tools) {
 
 void Builder::runMakefile(const ToolChain& tools, const std::string& makefile) {
     services_.output.appendLine("--- Executing makefile ...");
-    runInPipe(tools.make(makefile), directory_);
+    ToolCommand make = tools.make(makefile);
+    note(make, runInPipe(make, directory_));
 }
 
 void Builder::runExternNodes(const ToolChain& tools) {
@@ -176,11 +182,9 @@ void Builder::runExternNodes(const ToolChain& tools) {
             continue;
         services_.output.appendLine("--- " + command->display);
         services_.events.processEvents();
-        if (entry->pipe)
-            runInPipe(*command, directory_);
-        else
-            services_.console.runAndWait(*command, directory_);
-        if (StopRequested())
+        CommandResult result = entry->pipe ? runInPipe(*command, directory_)
+                                           : services_.console.runAndWait(*command, directory_);
+        if (!note(*command, result))
             return;
     }
 }
@@ -189,9 +193,11 @@ bool Builder::generate(const ToolChain& tools, const Flags& flags) {
     for (const std::string& line : services_.generator.progressLines(flags.header))
         services_.output.appendLine(line);
     // Going on would compile the script of an earlier generation as if it were this one.
-    generationFailed_ = !services_.generator.generate(
-        inDirectory(tools.scriptName()), inDirectory(tools.headerName()), flags.header);
-    return !generationFailed_;
+    if (services_.generator.generate(inDirectory(tools.scriptName()),
+                                     inDirectory(tools.headerName()), flags.header))
+        return true;
+    summary_.addFailure("Resources not generated");
+    return false;
 }
 
 void Builder::compileAndLink(int mode, const ToolChain& tools) {
@@ -225,12 +231,22 @@ void Builder::compileAndLink(int mode, const ToolChain& tools) {
 
 bool Builder::runStep(const ToolCommand& command) {
     services_.output.appendLine("--- " + command.display);
-    runInPipe(command, directory_);
-    return !StopRequested();
+    return note(command, runInPipe(command, directory_));
 }
 
-void Builder::runInPipe(const ToolCommand& command, const std::string& directory) {
-    pipe_.executePipe(command, directory, pipeFieldTexts_());
+CommandResult Builder::runInPipe(const ToolCommand& command, const std::string& directory) {
+    return pipe_.executePipe(command, directory, pipeFieldTexts_());
+}
+
+bool Builder::note(const ToolCommand& command, const CommandResult& result) {
+    if (StopRequested()) {
+        summary_.markStopped();
+        return false;
+    }
+    if (std::optional<std::string> failure = StepFailureLine(command, result))
+        summary_.addFailure(std::move(*failure));
+    // The steps after a missing tool would only repeat its message for their own tools.
+    return result.end != CommandResult::End::NotStarted;
 }
 
 void Builder::copySymbolFile(const ToolChain& tools) const {

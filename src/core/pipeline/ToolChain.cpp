@@ -34,6 +34,11 @@ std::string joinDirectory(const std::string& directory, const std::string& name)
 
 ToolCommand ApplyToolPath(ToolCommand command, ToolClass toolClass, const PathSettings& paths) {
     const std::string& directory = toolClass == ToolClass::Pilrc ? paths.pilrc : paths.gcc;
+    command.settingHint = Format("Or give the directory of %s as \"%s\" on the Path page of "
+                                 "Environment Options (Tools menu) and check the box that uses "
+                                 "these paths.",
+                                 command.program.c_str(),
+                                 toolClass == ToolClass::Pilrc ? "PilRC Path:" : "GCC Path:");
     if (!paths.use || directory.empty())
         return command;
     command.display = joinDirectory(directory, command.display);

@@ -24,6 +24,9 @@ struct ToolCommand {
     std::vector<CommandArgument> arguments;
     // Files no pattern may take: a project's own data file is no tool's input or output.
     ProjectFileSet keptFromPatterns{};
+    // Where the settings say how to reach the program, for the message when it cannot be
+    // started; empty for a command the user typed.
+    std::string settingHint{};
 
     void add(std::string text) { arguments.push_back({std::move(text), false}); }
     // A file name that begins with "-" would be read as an option; "./" keeps it a file.

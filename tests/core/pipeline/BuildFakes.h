@@ -70,8 +70,9 @@ public:
 
 class RecordingConsole : public ConsoleRunner {
 public:
-    void runAndWait(const ToolCommand& command, const std::string&) override {
+    CommandResult runAndWait(const ToolCommand& command, const std::string&) override {
         commands.push_back(command.display);
+        return {CommandResult::End::Unseen};
     }
     std::vector<std::string> commands;
 };
