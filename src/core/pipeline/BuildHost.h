@@ -17,6 +17,9 @@ public:
     // Whether the files were written; reports its own failures to the user.
     virtual bool generate(const std::string& scriptPath, const std::string& headerPath,
                           bool writeHeader) = 0;
+    // Whether the file holds what generate() writes, rather than nothing (a new project's
+    // empty header) or someone else's text.
+    virtual bool holdsGenerated(const std::string& path, bool header) const = 0;
 };
 
 // Saves what the user changed before the tools read the files.

@@ -96,9 +96,14 @@ void Builder::buildProject(int mode) {
 
     const std::string script = tools.scriptName();
     std::error_code error;
+    // A new project's header is empty: its IDs exist nowhere until it is generated, and a
+    // script compiled against it fails, whatever the change flags say.
+    const ScriptGenerator& generator = services_.generator;
     if (!fs::exists(inDirectory(script), error) ||
-        !fs::exists(inDirectory(tools.headerName()), error))
+        !generator.holdsGenerated(inDirectory(tools.headerName()), true))
         flags = {true, true};
+    else if (!generator.holdsGenerated(inDirectory(script), false))
+        flags.resources = true;
     if (mode == BuildAll && settings_.options.deleteObj) {
         CollectCleanFiles(project_, true);
         flags = {true, true};

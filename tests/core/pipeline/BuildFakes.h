@@ -30,6 +30,11 @@ public:
             std::ofstream(header) << "generated\n";
         return true;
     }
+    bool holdsGenerated(const std::string& path, bool) const override {
+        std::ifstream in(path);
+        std::string first;
+        return std::getline(in, first) && first == "generated";
+    }
     std::vector<std::string> calls;
     bool succeeds = true;
 };

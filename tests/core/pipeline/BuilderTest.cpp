@@ -223,6 +223,13 @@ TEST_F(BuilderTest, MakeRegeneratesOnlyForChanges) {
         {"HeaderMissing",
          [&] { fs::remove(dir.file("Hello.h")); },
          {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"HeaderEmpty",
+         [&] { dir.write("Hello.h", ""); },
+         {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"HeaderNotGenerated",
+         [&] { dir.write("Hello.h", "#define IconID 1001\n"); },
+         {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"ScriptEmpty", [&] { dir.write("Hello.rcp", ""); }, {Generate, Pilrc, BuildPrc, Done}},
     };
     for (const Case& c : cases) {
         c.change();
