@@ -1,12 +1,10 @@
 #include "app/HeadlessBuild.h"
 
-#include "app/TerminalProjectHost.h"
+#include "app/TerminalSession.h"
 #include "core/pipeline/Builder.h"
 #include "core/pipeline/ResourceScriptGenerator.h"
 #include "core/project/ProjectFile.h"
-#include "core/shell/IniFile.h"
 #include "core/shell/Messages.h"
-#include "core/shell/SettingsLocation.h"
 #include "ui/pipeline/BuildErrorList.h"
 #include "ui/pipeline/QtClock.h"
 #include "ui/pipeline/QtEventPump.h"
@@ -104,28 +102,20 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         ShowPlainMessage("Unknown build mode " + std::to_string(mode) + "; the modes are -1 to 5.");
         return HeadlessBuildNotStarted;
     }
-    if (projectPath.empty()) {
-        ShowPlainMessage("No project file given.");
-        return HeadlessBuildNotStarted;
-    }
     std::unique_ptr<QCoreApplication> application = EnsureApplication();
 
-    Project project;
-    project.programDirectory = programDirectory;
-    const IniFile settingsFile(LocateSettingsFile(programDirectory));
-    TerminalProjectHost host(settingsFile);
-    RecentLists recent;
-    ProjectSession session{project, host, recent};
-    if (!OpenProject(session, projectPath) || !project.projectOpen)
+    TerminalSession session(programDirectory);
+    if (!session.open(projectPath))
         return HeadlessBuildNotStarted;
-    const Settings settings = LoadSettings(settingsFile);
+    Project& project = session.project();
+    const Settings settings = LoadSettings(session.settings());
 
     StreamOutput output(out);
     ui::QtEventPump events;
     ui::QtProcessLauncher launcher;
     ui::QtClock clock;
     ResourceScriptGenerator generator(project, settings, clock);
-    ProjectFileSaver saver(session);
+    ProjectFileSaver saver(session.projectSession());
     NoWindows feedback;
     ui::BuildErrorList errors([&project] { return project.directory; });
     AttachedConsole console;
@@ -133,7 +123,6 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         project, settings,
         BuildServices{output, events, launcher, generator, saver, feedback, errors, console});
     builder.buildProject(mode);
-    CloseProject(session, false);
     return builder.succeeded() ? HeadlessBuildSucceeded : HeadlessBuildFailed;
 }
 

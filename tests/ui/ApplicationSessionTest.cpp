@@ -126,7 +126,7 @@ TEST_F(ApplicationSessionTest, ReopenListKeepsEachProjectOnceMostRecentFirst) {
 TEST_F(ApplicationSessionTest, GenerateWritesTheScriptAndTheHeader) {
     auto session = newGame();
     fs::remove(projects() / "Game.rcp");
-    session->generateResources();
+    session->mainWindow().runCommand(*FindMainCommand("mGenerate"));
     const std::string script = ReadFile(projects() / "Game.rcp");
     EXPECT_NE(script.find("FORM ID Form1004 AT (0 0 160 160)\r\n"), std::string::npos);
     EXPECT_NE(ReadFile(projects() / "Game.h").find("#define Button1005 1005\r\n"),

@@ -53,7 +53,8 @@ protected:
     BuildControllerTest() : main(Options(), {}), output(new TfRes) {
         fs::copy(Sources / "examples" / "Hello", dir.path());
         RecentLists recent;
-        ProjectSession session{project, host, recent};
+        test::FakeFonts fonts;
+        ProjectSession session{project, host, settingsFile.file, fonts, recent};
         OpenProject(session, (dir / "Hello.ppp").string());
         settings.path.use = true;
         settings.path.pilrc = Tools;
@@ -85,6 +86,7 @@ protected:
     test::RecordingReporter reporter;
     test::TempDir dir;
     test::FakeProjectHost host;
+    test::ScratchSettings settingsFile;
     Project project;
     Settings settings;
     TfMain main;

@@ -4,6 +4,7 @@
 #include "core/project/FileOps.h"
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
+#include "core/project/ProjectFiles.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectSideFiles.h"
 #include "core/project/ProjectValidation.h"
@@ -34,9 +35,13 @@ void reportUnreadable(const std::string& path, const ProjectTextError& error) {
                              path.c_str(), error.line, error.problem.c_str()));
 }
 
-bool backupEnabled(ProjectHost& host) {
-    const std::string value = host.readSetting(OptionsSection, BackupProjectKey);
+bool backupEnabled(const IniFile& settings) {
+    const std::string value = settings.readString(OptionsSection, BackupProjectKey, "");
     return TextToIntDef(value, 1) != 0;
+}
+
+void writeLastProject(IniFile& settings, const std::string& path) {
+    settings.reportFailure(settings.writeString(ProjectSettingsSection, LastProjectKey, path));
 }
 
 void storeAutoId(Project& project) {
@@ -65,7 +70,7 @@ void loadCustomFonts(ProjectSession& session) {
         const int id = CustomFontId(font);
         project.nextFontId = std::max(project.nextFontId, id);
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
-        if (!session.host.loadCustomFont(id, file))
+        if (!session.fonts.load(id, ResolveProjectFile(file, project.directory)))
             ReportMessage(MessageWarning,
                           Format("Error opening custom font file: {%s}", file.c_str()));
     }
@@ -87,7 +92,7 @@ void convertLoadedProject(ProjectSession& session, const RepairedText& repaired)
     AssignImages(project.tree);
     const TreeConversion conversion = ConvertProjectTree(project);
     if (conversion.userDefinedAdded)
-        session.host.createUserDefinedFiles();
+        CreateUserDefinedFiles(project.directory);
     if (repaired.changed()) {
         // The file on disk takes the fully converted shape, so that the next open finds
         // nothing left to convert.
@@ -148,7 +153,7 @@ bool OpenProject(ProjectSession& session, const std::string& givenPath) {
     project.directory = fs::path(path).parent_path().string();
     project.name = fs::path(path).stem().string();
     host.setCurrentDirectory(project.directory);
-    host.writeSetting(ProjectSettingsSection, LastProjectKey, path);
+    writeLastProject(session.settings, path);
     host.setProjectCaption(project.name);
     project.projectOpen = true;
     project.resourcesChanged = project.idsChanged = project.unsavedNewProject = false;
@@ -160,7 +165,7 @@ bool OpenProject(ProjectSession& session, const std::string& givenPath) {
     host.setMainCaption("Quillane - " + path);
     host.clearErrorList();
     loadCustomFonts(session);
-    host.writeDefFileIfMissing();
+    WriteDefFile(project);
     return true;
 }
 
@@ -171,7 +176,7 @@ bool SaveProject(ProjectSession& session) {
     storeAutoId(project);
     if (project.resourcesChanged) {
         const std::string backup = ReplaceExtension(project.path, ".~pp");
-        if (backupEnabled(session.host) && FileExists(project.path) && !FileExists(backup)) {
+        if (backupEnabled(session.settings) && FileExists(project.path) && !FileExists(backup)) {
             std::error_code error;
             fs::copy_file(project.path, backup, fs::copy_options::none, error);
         }
@@ -179,7 +184,7 @@ bool SaveProject(ProjectSession& session) {
             return false;
         project.resourcesChanged = project.idsChanged = false;
     }
-    session.host.writeSetting(ProjectSettingsSection, LastProjectKey, project.path);
+    writeLastProject(session.settings, project.path);
     return true;
 }
 
@@ -226,7 +231,7 @@ bool SaveProjectAs(ProjectSession& session) {
     host.setMainCaption("Quillane - " + chosen);
     project.resourcesChanged = project.idsChanged = project.unsavedNewProject = false;
     project.path = chosen;
-    host.writeSetting(ProjectSettingsSection, LastProjectKey, project.path);
+    writeLastProject(session.settings, project.path);
     return true;
 }
 
@@ -255,7 +260,7 @@ bool CloseProject(ProjectSession& session, bool ask) {
         return false;
     if (!project.projectOpen)
         return true;
-    host.unloadAllCustomFonts();
+    session.fonts.unloadAll();
     if (!project.path.empty()) {
         AddToRecentList(session.recent.projects, project.path);
         host.recentListsChanged();

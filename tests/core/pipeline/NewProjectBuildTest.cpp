@@ -67,9 +67,11 @@ protected:
     test::TempDirectory dir;
     test::RecordingReporter messages;
     test::FakeProjectHost host;
+    test::FakeFonts fonts;
+    test::ScratchSettings settingsFile;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, settingsFile.file, fonts, recent};
     Settings settings;
     test::LineOutput output;
     test::CountingEvents events;

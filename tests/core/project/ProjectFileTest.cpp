@@ -5,6 +5,7 @@
 #include "core/project/ControlRecord.h"
 #include "core/project/NewControl.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/ProjectSideFiles.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -38,9 +39,11 @@ protected:
     test::TempDir dir;
     test::RecordingReporter reporter;
     test::FakeProjectHost host;
+    test::FakeFonts fonts;
+    test::ScratchSettings settings;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 TEST_F(ProjectFileTest, OpensACurrentFile) {
@@ -56,15 +59,16 @@ TEST_F(ProjectFileTest, OpensACurrentFile) {
     EXPECT_EQ(project.nextFontId, 128);
     EXPECT_EQ(project.tree.section(SectionUnits).child(0).imageIndex(), ImageMainSource);
     EXPECT_EQ(project.tree.section(SectionResource).child(1).imageIndex(), ImageSource);
-    EXPECT_EQ(host.setting("Project", "Last"), path);
+    EXPECT_EQ(settings.read("Project", "Last"), path);
     EXPECT_EQ(host.currentDirectory, dir.path().string());
     EXPECT_EQ(host.projectCaption, "Game");
     EXPECT_EQ(host.mainCaption, "Quillane - " + path);
     EXPECT_TRUE(host.commandsEnabled);
     EXPECT_TRUE(host.happened("clearErrorList"));
-    EXPECT_TRUE(host.happened("writeDefFile"));
+    EXPECT_EQ(ReadFile(file("Game.def")),
+              "application { \"Game\" Game }\r\n\r\nmultiple code { \"section1\" }\r\n");
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(filesInDir(), 1u);
+    EXPECT_EQ(filesInDir(), 2u);
 }
 
 TEST_F(ProjectFileTest, MissingFileIsReportedAndTheCurrentProjectStays) {
@@ -103,10 +107,11 @@ TEST_F(ProjectFileTest, CustomFontsAreLoadedAndSetTheNextFontId) {
             font.addChild(text);
     }
     WriteFile(file("Fonts.ppp"), WriteProjectText(scratch.tree));
-    host.failingFonts.insert("130.txt");
+    fonts.failing.insert("130.txt");
     ASSERT_TRUE(open(file("Fonts.ppp")));
-    EXPECT_EQ(host.loadedFonts,
-              (std::vector<std::pair<int, std::string>>{{140, "140.txt"}, {130, "130.txt"}}));
+    // Stored names are the project's, whatever the current directory.
+    EXPECT_EQ(fonts.loaded, (std::vector<std::pair<int, std::string>>{{140, file("140.txt")},
+                                                                      {130, file("130.txt")}}));
     EXPECT_EQ(project.nextFontId, 141);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
@@ -151,7 +156,7 @@ TEST_F(ProjectFileTest, MalformedFilesGiveOneErrorAndChangeNothing) {
         EXPECT_EQ(filesInDir(), before);
         EXPECT_TRUE(project.projectOpen);
         EXPECT_EQ(project.name, "Current");
-        EXPECT_EQ(host.setting("Project", "Last"), file("Current.ppp"));
+        EXPECT_EQ(settings.read("Project", "Last"), file("Current.ppp"));
     }
 }
 
@@ -193,7 +198,8 @@ TEST_F(ProjectFileTest, OldFileIsConvertedOnDiskWithItsOriginalKept) {
     EXPECT_EQ(project.tree.program().childCount(), 15u);
     EXPECT_EQ(project.tree.program().child(12).text(), "1");
     EXPECT_EQ(project.tree.section(SectionAlerts).child(0).child(6).text(), "0");
-    EXPECT_TRUE(host.happened("createUserDefinedFiles"));
+    EXPECT_EQ(ReadFile(file("UserDefined.rcp")), SectionComment(53, "User Defined RCP") + "\r\n");
+    EXPECT_EQ(ReadFile(file("UserDefined.h")), SectionComment(53, "User Defined H") + "\r\n");
     EXPECT_EQ(ReadFile(path), WriteProjectText(project.tree));
 
     // Nothing is left to convert: reopening neither converts nor reports.
@@ -299,10 +305,10 @@ TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
     EXPECT_NE(second, first);
 
     WriteFile(path, "sentinel");
-    host.settings.clear();
+    fs::remove(settings.file.path());
     ASSERT_TRUE(SaveProject(session));
     EXPECT_EQ(ReadFile(path), "sentinel");
-    EXPECT_EQ(host.setting("Project", "Last"), path);
+    EXPECT_EQ(settings.read("Project", "Last"), path);
 
     WriteFile(path, second);
     project.tree.section(SectionUnits).addChild("more.c");
@@ -314,7 +320,7 @@ TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
 }
 
 TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
-    host.writeSetting("Options", "BackupPRJ", "0");
+    settings.file.writeString("Options", "BackupPRJ", "0");
     ASSERT_TRUE(open(writeProject("Game")));
     project.markChanged();
     ASSERT_TRUE(SaveProject(session));
@@ -378,7 +384,7 @@ TEST_F(ProjectFileTest, NewProjectIsSavedAndLeftChangedForTheFirstBuild) {
     EXPECT_EQ(host.projectCaption, "Game");
     EXPECT_EQ(host.mainCaption, "Quillane - " + file("Game.ppp"));
     EXPECT_TRUE(host.commandsEnabled);
-    EXPECT_EQ(host.setting("Project", "Last"), file("Game.ppp"));
+    EXPECT_EQ(settings.read("Project", "Last"), file("Game.ppp"));
     EXPECT_EQ(ReadFile(file("Game.def")),
               "application { \"Game\" Game }\r\n\r\nmultiple code { \"section1\" }\r\n");
 }
@@ -400,7 +406,7 @@ TEST_F(ProjectFileTest, SaveAsRenamesScriptAndHeader) {
     EXPECT_EQ(project.tree.section(SectionResource).child(1).text(), "New.h");
     EXPECT_EQ(host.projectCaption, "New");
     EXPECT_EQ(host.mainCaption, "Quillane - " + file("New.ppp"));
-    EXPECT_EQ(host.setting("Project", "Last"), file("New.ppp"));
+    EXPECT_EQ(settings.read("Project", "Last"), file("New.ppp"));
     EXPECT_TRUE(fs::exists(file("Old.ppp")));
     EXPECT_EQ(ReadFile(file("New.ppp")), WriteProjectText(project.tree));
 
@@ -444,9 +450,9 @@ TEST_F(ProjectFileTest, CloseEmptiesEverythingAndFillsTheReopenList) {
     EXPECT_FALSE(host.commandsEnabled);
     for (const char* event : {"closeProjectPages", "clearOutput", "closeResourceEditor"})
         EXPECT_TRUE(host.happened(event)) << event;
-    EXPECT_EQ(host.fontUnloads, 3);
+    EXPECT_EQ(fonts.unloads, 3);
     EXPECT_TRUE(CloseProject(session, true));
-    EXPECT_EQ(host.fontUnloads, 3);
+    EXPECT_EQ(fonts.unloads, 3);
 }
 
 TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
