@@ -163,6 +163,19 @@ TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {
     EXPECT_FALSE(session->mainWindow().isVisible());
 }
 
+// A command without windows may have started the settings file; the windows' first start
+// still arranges them.
+TEST_F(ApplicationSessionTest, FirstStartArrangesTheWindowsInASettingsFileWithoutALayout) {
+    test::WriteFile(programDir() / "quillane.ini", "[Project]\nLast=/nowhere/Gone.ppp\n");
+    {
+        auto session = start("", "");
+        session->show();
+        settle();
+    }
+    IniFile settings(programDir() / "quillane.ini");
+    EXPECT_EQ(settings.readInteger("ProjectPosition", "Width", 0), 193);
+}
+
 TEST_F(ApplicationSessionTest, StartsOnTheProjectOfTheCommandLine) {
     { newGame(); }
     auto session = start((projects() / "Game.ppp").string(), "");

@@ -38,6 +38,7 @@ bool LoadCustomFont(int fontId, const std::string& path, std::string* error = nu
 bool UnloadCustomFont(int fontId);
 void UnloadAllCustomFonts();
 bool IsCustomFontLoaded(int fontId);
+
 // The fonts a project opens with, in TheCustomFontTable().
 class CustomFontTableFonts : public ProjectFonts {
 public:

@@ -31,7 +31,7 @@ std::optional<std::string> StepFailureLine(const ToolCommand& command,
     case CommandResult::End::NotStarted:
         return program + " could not be started";
     case CommandResult::End::Abandoned:
-        return program + " was not waited for to the end";
+        return "the output of " + program + " could not be read to its end";
     case CommandResult::End::Exited:
         if (result.exitCode < 0)
             return program + " was ended by a signal";

@@ -1,6 +1,5 @@
 #include "core/pipeline/Builder.h"
 
-#include "core/pipeline/BuildSummary.h"
 #include "core/pipeline/CleanFiles.h"
 #include "core/pipeline/CommandWords.h"
 #include "core/pipeline/ExternNodes.h"

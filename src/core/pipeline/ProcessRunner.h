@@ -27,11 +27,6 @@ struct CommandResult {
     };
     End end = End::Unseen;
     int exitCode = 0;
-
-    bool failed() const {
-        return end == End::NotStarted || end == End::Abandoned ||
-               (end == End::Exited && exitCode != 0);
-    }
 };
 
 // One child process whose standard output and standard error share one pipe. The

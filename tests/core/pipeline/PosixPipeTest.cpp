@@ -75,18 +75,16 @@ TEST_F(PosixPipeTest, HowTheChildEndedIsReturned) {
         const char* script;
         CommandResult::End end;
         int exitCode;
-        bool failed;
     };
     const std::vector<Case> cases = {
-        {"echo fine", CommandResult::End::Exited, 0, false},
-        {"echo broken; exit 3", CommandResult::End::Exited, 3, true},
-        {"kill -9 $$", CommandResult::End::Exited, -1, true},
+        {"echo fine", CommandResult::End::Exited, 0},
+        {"echo broken; exit 3", CommandResult::End::Exited, 3},
+        {"kill -9 $$", CommandResult::End::Exited, -1},
     };
     for (const Case& c : cases) {
         runShell(c.script);
         EXPECT_EQ(result.end, c.end) << c.script;
         EXPECT_EQ(result.exitCode, c.exitCode) << c.script;
-        EXPECT_EQ(result.failed(), c.failed) << c.script;
     }
 }
 
