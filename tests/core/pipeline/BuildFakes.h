@@ -2,6 +2,8 @@
 
 #include "core/pipeline/BuildHost.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectFile.h"
+#include "core/rcpgen/Clock.h"
 
 #include <filesystem>
 #include <fstream>
@@ -52,6 +54,22 @@ public:
 
 private:
     Project& project_;
+};
+
+class FixedClock : public Clock {
+public:
+    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
+};
+
+// Saves as the IDE does before a build: the project file through the project code.
+class SessionSaver : public ProjectSaver {
+public:
+    explicit SessionSaver(ProjectSession& session) : session_(session) {}
+    void saveModifiedPages() override {}
+    void saveProject() override { SaveProject(session_); }
+
+private:
+    ProjectSession& session_;
 };
 
 class RecordingFeedback : public BuildFeedback {

@@ -19,11 +19,6 @@ using Lines = std::vector<std::string>;
 const fs::path Sample =
     fs::path(QUILLANE_TEST_DATA).parent_path().parent_path() / "examples" / "Hello";
 
-class FixedClock : public Clock {
-public:
-    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
-};
-
 // The real processes, each start written down: program, arguments, working directory.
 class RecordingLauncher : public ProcessLauncher {
 public:
@@ -46,16 +41,6 @@ private:
     private:
         RecordingLauncher& launcher_;
     };
-};
-
-class SessionSaver : public ProjectSaver {
-public:
-    explicit SessionSaver(ProjectSession& session) : session_(session) {}
-    void saveModifiedPages() override {}
-    void saveProject() override { SaveProject(session_); }
-
-private:
-    ProjectSession& session_;
 };
 
 // A project folder built in one place, copied to another and removed where it was, then
@@ -116,9 +101,9 @@ protected:
     test::LineOutput output;
     test::CountingEvents events;
     RecordingLauncher launcher;
-    FixedClock clock;
+    test::FixedClock clock;
     ResourceScriptGenerator generator{project, settings, clock};
-    SessionSaver saver{session};
+    test::SessionSaver saver{session};
     test::RecordingFeedback feedback;
     test::RecordingErrorView errors{dir.path()};
     test::RecordingConsole console;

@@ -19,22 +19,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-class FixedClock : public Clock {
-public:
-    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
-};
-
-// Saves as the IDE does before a build: the project file through the project code.
-class SessionSaver : public ProjectSaver {
-public:
-    explicit SessionSaver(ProjectSession& session) : session_(session) {}
-    void saveModifiedPages() override {}
-    void saveProject() override { SaveProject(session_); }
-
-private:
-    ProjectSession& session_;
-};
-
 // A new project as the user makes one: created, saved, closed and opened again, then built
 // with the real generator and the stand-in tool chain.
 class NewProjectBuildTest : public testing::Test {
@@ -76,9 +60,9 @@ protected:
     test::LineOutput output;
     test::CountingEvents events;
     test::PosixProcessLauncher launcher;
-    FixedClock clock;
+    test::FixedClock clock;
     ResourceScriptGenerator generator{project, settings, clock};
-    SessionSaver saver{session};
+    test::SessionSaver saver{session};
     test::RecordingFeedback feedback;
     test::RecordingErrorView errors{dir.path()};
     test::RecordingConsole console;
