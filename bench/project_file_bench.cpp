@@ -26,16 +26,32 @@ class NullHost : public ProjectHost {
 public:
     std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
     std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::string readSetting(const std::string& section, const std::string& key) override {
-        return section == OptionsSection && key == BackupProjectKey ? "0" : "";
-    }
-    void writeSetting(const std::string&, const std::string&, const std::string&) override {}
     void setCurrentDirectory(const std::string&) override {}
-    bool loadCustomFont(int, const std::string&) override { return true; }
-    void unloadAllCustomFonts() override {}
-    void writeDefFileIfMissing() override {}
-    void createUserDefinedFiles() override {}
+    void setProjectCaption(const std::string&) override {}
+    void setMainCaption(const std::string&) override {}
+    void enableProjectCommands(bool) override {}
+    void clearErrorList() override {}
+    void closeProjectPages() override {}
+    void clearOutput() override {}
+    void closeResourceEditor() override {}
+    void recentListsChanged() override {}
 };
+
+class NullFonts : public ProjectFonts {
+public:
+    bool load(int, const std::string&) override { return true; }
+    void unloadAll() override {}
+};
+
+// Without backups, as a save in the benchmark loop would otherwise pile them up.
+IniFile& benchSettings() {
+    static IniFile settings = [] {
+        IniFile file(std::filesystem::temp_directory_path() / "quillane-bench-settings.ini");
+        file.writeString(OptionsSection, BackupProjectKey, "0");
+        return file;
+    }();
+    return settings;
+}
 
 // The synthetic project, written once per run.
 const std::string& projectPath() {
@@ -58,9 +74,10 @@ double fileMegabytes() {
 struct Fixture {
     SilentReporter reporter;
     NullHost host;
+    NullFonts fonts;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, benchSettings(), fonts, recent};
     Fixture() { SetMessageReporter(&reporter); }
     ~Fixture() { SetMessageReporter(nullptr); }
 };

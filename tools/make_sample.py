@@ -58,7 +58,7 @@ NEXT_AUTO_ID = 1034
 
 PICTURE = "HelloPicture"
 FONT_FILE = "HelloFont.txt"
-DATA_FILE = "HelloData.bin"
+DATA_FILE = "HelloData.dat"
 
 
 def icon_files(small, name=NAME):

@@ -1,12 +1,10 @@
 #include "app/HeadlessBuild.h"
 
-#include "app/TerminalProjectHost.h"
+#include "app/TerminalSession.h"
 #include "core/pipeline/Builder.h"
 #include "core/pipeline/ResourceScriptGenerator.h"
 #include "core/project/ProjectFile.h"
-#include "core/shell/IniFile.h"
 #include "core/shell/Messages.h"
-#include "core/shell/SettingsLocation.h"
 #include "ui/pipeline/BuildErrorList.h"
 #include "ui/pipeline/QtClock.h"
 #include "ui/pipeline/QtEventPump.h"
@@ -17,7 +15,6 @@
 #include <QProcess>
 #include <memory>
 #include <ostream>
-#include <regex>
 #include <vector>
 
 namespace quillane {
@@ -63,7 +60,8 @@ public:
 // A console command shares the terminal the build was started from, input included.
 class AttachedConsole : public ConsoleRunner {
 public:
-    void runAndWait(const ToolCommand& command, const std::string& workingDirectory) override {
+    CommandResult runAndWait(const ToolCommand& command,
+                             const std::string& workingDirectory) override {
         QStringList arguments;
         for (const std::string& word : ExpandArguments(command, workingDirectory))
             arguments.append(ui::PathToQString(word));
@@ -73,11 +71,12 @@ public:
         process.setWorkingDirectory(ui::PathToQString(workingDirectory));
         process.start(ui::PathToQString(command.program), arguments);
         if (!process.waitForStarted(-1)) {
-            ShowPlainMessage(" Unable to create Process !!!\n\n" + command.display +
-                             "\n\nMake sure that this executive is in your search path.");
-            return;
+            ShowPlainMessage(UnableToStartMessage(command));
+            return {CommandResult::End::NotStarted};
         }
         process.waitForFinished(-1);
+        return {CommandResult::End::Exited,
+                process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode()};
     }
 };
 
@@ -95,28 +94,6 @@ bool IsKnownMode(int mode) {
     return mode >= BuildExternNodes && mode <= BuildMake;
 }
 
-// What follows the entry's "file:line:" (or "file:") prefix.
-std::string MessageOf(const std::string& entry) {
-    static const std::regex location(R"(^[^:]*:([0-9]+:)*\s*)");
-    return std::regex_replace(entry, location, "", std::regex_constants::format_first_only);
-}
-
-bool IsFailureEntry(const std::string& entry) {
-    // The build's own progress lines can hold colons through the tool path or options.
-    if (entry.starts_with("--- ") || entry.ends_with(":"))
-        return false;
-    return !MessageOf(entry).starts_with("warning:");
-}
-
-// Warnings alone pass, and so do the context lines that only introduce the message after
-// them ("main.c: In function `PilotMain':").
-int ExitCodeOf(const std::vector<std::string>& entries) {
-    for (const std::string& entry : entries)
-        if (IsFailureEntry(entry))
-            return HeadlessBuildFailed;
-    return HeadlessBuildSucceeded;
-}
-
 } // namespace
 
 int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string& programDirectory,
@@ -125,28 +102,20 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         ShowPlainMessage("Unknown build mode " + std::to_string(mode) + "; the modes are -1 to 5.");
         return HeadlessBuildNotStarted;
     }
-    if (projectPath.empty()) {
-        ShowPlainMessage("No project file given.");
-        return HeadlessBuildNotStarted;
-    }
     std::unique_ptr<QCoreApplication> application = EnsureApplication();
 
-    Project project;
-    project.programDirectory = programDirectory;
-    const IniFile settingsFile(LocateSettingsFile(programDirectory));
-    TerminalProjectHost host(settingsFile);
-    RecentLists recent;
-    ProjectSession session{project, host, recent};
-    if (!OpenProject(session, projectPath) || !project.projectOpen)
+    TerminalSession session(programDirectory);
+    if (!session.open(projectPath))
         return HeadlessBuildNotStarted;
-    const Settings settings = LoadSettings(settingsFile);
+    Project& project = session.project();
+    const Settings settings = LoadSettings(session.settings());
 
     StreamOutput output(out);
     ui::QtEventPump events;
     ui::QtProcessLauncher launcher;
     ui::QtClock clock;
     ResourceScriptGenerator generator(project, settings, clock);
-    ProjectFileSaver saver(session);
+    ProjectFileSaver saver(session.projectSession());
     NoWindows feedback;
     ui::BuildErrorList errors([&project] { return project.directory; });
     AttachedConsole console;
@@ -154,17 +123,7 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         project, settings,
         BuildServices{output, events, launcher, generator, saver, feedback, errors, console});
     builder.buildProject(mode);
-
-    const std::vector<std::string>& entries = errors.list().entries();
-    // A script that could not be written has said so already; no tool ran to list it.
-    const int result = builder.generationFailed() ? HeadlessBuildFailed : ExitCodeOf(entries);
-    if (result == HeadlessBuildFailed && !entries.empty()) {
-        out << "--- Errors ---" << std::endl;
-        for (const std::string& entry : entries)
-            out << entry << std::endl;
-    }
-    CloseProject(session, false);
-    return result;
+    return builder.succeeded() ? HeadlessBuildSucceeded : HeadlessBuildFailed;
 }
 
 } // namespace quillane

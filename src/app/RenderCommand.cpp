@@ -1,6 +1,6 @@
 #include "app/RenderCommand.h"
 
-#include "app/TerminalProjectHost.h"
+#include "app/TerminalSession.h"
 #include "core/designer/BuiltInFonts.h"
 #include "core/designer/CustomFontTable.h"
 #include "core/designer/DisplayFromSettings.h"
@@ -9,7 +9,6 @@
 #include "core/shell/DesignerDisplay.h"
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
-#include "core/shell/SettingsLocation.h"
 #include "ui/designer/QtPictureLoader.h"
 
 #include <QImage>
@@ -62,8 +61,8 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
     }
     CountingReporter messages;
     const fs::path dataDirectory = fs::path(programDirectory) / "data";
-    const IniFile ini(LocateSettingsFile(programDirectory));
-    const PaintDisplay display = PaintDisplayFromSettings(LoadSettings(ini).display);
+    TerminalSession session(programDirectory);
+    const PaintDisplay display = PaintDisplayFromSettings(LoadSettings(session.settings()).display);
     // Custom fonts take their colours when they are loaded, so these come first.
     SetFontColours(FontColoursOf(display));
 
@@ -73,12 +72,8 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
         return RenderFailed;
     }
 
-    Project project;
-    project.programDirectory = programDirectory;
-    TerminalProjectHost host(ini);
-    RecentLists recent;
-    ProjectSession session{project, host, recent};
-    if (!OpenProject(session, projectPath)) {
+    Project& project = session.project();
+    if (!session.open(projectPath)) {
         Fail("the project \"" + projectPath + "\" could not be opened");
         return RenderFailed;
     }
@@ -95,7 +90,6 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
     const FormRendering rendering = RenderForm(project, request);
     for (const std::string& problem : rendering.problems)
         Fail(problem);
-    UnloadAllCustomFonts();
     if (!rendering.drawn) {
         Fail("the form \"" + formName + "\" of \"" + projectPath + "\" was not drawn");
         return RenderFailed;

@@ -59,7 +59,8 @@ int runScriptCommand(const std::vector<std::string>& args, const std::string& di
     return quillane::RunRenderCommand(project, args[2], args[3], zoom, directory);
 }
 
-int runWithoutDisplay(const std::string& argument1, const std::string& argument2,
+// -g takes this path with a display too: it must never wait for a person at a message box.
+int runWithoutWindows(const std::string& argument1, const std::string& argument2,
                       const std::string& directory) {
     if (argument1 == "-?" || argument2 == "-?") {
         std::printf("%s\n", quillane::StripMessageMarkup(quillane::UsageMessage).c_str());
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
         return runScriptCommand(args, directory);
     const std::string argument1 = args.size() > 0 ? args[0] : "";
     const std::string argument2 = args.size() > 1 ? args[1] : "";
-    if (!quillane::ui::HasDisplay())
-        return runWithoutDisplay(argument1, argument2, directory);
+    if (argument2 == "-g" || !quillane::ui::HasDisplay())
+        return runWithoutWindows(argument1, argument2, directory);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillane");
     quillane::ui::ApplicationSession session(QString::fromLocal8Bit(directory), argument1,

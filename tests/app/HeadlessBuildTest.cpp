@@ -25,6 +25,13 @@ Lines SplitLines(const std::string& text) {
     return lines;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // Adds a node as the last child of a section of a project file (whose lines end in CR LF).
 void AddToSection(const fs::path& projectFile, const std::string& section,
                   const std::string& node) {
@@ -119,11 +126,13 @@ TEST_F(HeadlessBuildTest, ExitCodeFollowsTheErrorEntries) {
          1,
          {"--- Errors ---",
           "util.c: In function `PilotMain':", "util.c:2: parse error before `SYNTAX_ERROR'",
-          "util.c:2: warning: statement with no effect"}},
+          "util.c:2: warning: statement with no effect",
+          "m68k-palmos-coff-gcc exited with status 1"}},
         {"int Util(void) {\n    MissingFunction();\n}\n",
          1,
-         {"--- Errors ---", "util.o: In function `PilotMain':",
-          "util.c:2: undefined reference to `MissingFunction'"}},
+         {"--- Errors ---",
+          "util.o: In function `PilotMain':", "util.c:2: undefined reference to `MissingFunction'",
+          "m68k-palmos-coff-gcc exited with status 1"}},
     };
     for (const Case& c : cases) {
         WriteFile(project / "util.c", c.utilSource);
@@ -142,8 +151,50 @@ TEST_F(HeadlessBuildTest, ScriptThatCannotBeWrittenFailsTheBuild) {
     ProgramResult r = build();
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.err.find("Resources not generated"), std::string::npos) << r.err;
-    EXPECT_EQ(SplitLines(r.out).back(), "--- Done ---");
+    Lines lines = SplitLines(r.out);
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+              (Lines{"--- Done ---", "--- Errors ---", "Resources not generated"}));
     EXPECT_FALSE(fs::exists(project / "Hello.o"));
+}
+
+// A CI job must not stay green when the tools are missing or fail without a message.
+TEST_F(HeadlessBuildTest, FailedStepsExitWithOne) {
+    fs::create_directory(dir / "failing");
+    WriteFile(dir / "failing" / "make", "#!/bin/sh\necho 'make: *** No targets.  Stop.'\nexit 2\n");
+    fs::permissions(dir / "failing" / "make", fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string externNode;
+        Lines endOfOutput;
+        int startMessages; // on standard error
+    };
+    const std::vector<Case> cases = {
+        {"NoToolCanStart",
+         (dir / "empty").string(),
+         "",
+         {" Unable to create Process", Done, "--- Errors ---", "pilrc could not be started"},
+         1},
+        {"FailedMake",
+         (dir / "failing").string(),
+         "Makefile",
+         {"make: *** No targets.  Stop.", Done, "--- Errors ---", "make exited with status 2"},
+         0},
+    };
+    for (const Case& c : cases) {
+        if (!c.externNode.empty())
+            AddToSection(project / "Hello.ppp", "Extern", c.externNode);
+        setenv("PATH", c.path.c_str(), 1);
+        ProgramResult r = build();
+        EXPECT_EQ(r.exitCode, 1) << c.name << r.out;
+        Lines lines = SplitLines(r.out);
+        ASSERT_GE(lines.size(), c.endOfOutput.size()) << r.out;
+        EXPECT_EQ(Lines(lines.end() - static_cast<long>(c.endOfOutput.size()), lines.end()),
+                  c.endOfOutput)
+            << c.name;
+        EXPECT_FALSE(fs::exists(project / "Hello.prc")) << c.name;
+        EXPECT_EQ(Occurrences(r.err, "Unable to create Process !!!"), c.startMessages) << r.err;
+    }
 }
 
 TEST_F(HeadlessBuildTest, BuildThatCannotStartExitsWithTwo) {

@@ -87,10 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"Gallery", "Form1004", 3, "Gallery-Form1004-zoom3.png"}),
     NameEach(&GoldenCase::golden));
 
-// Rendering is for documentation: the project's directory is left exactly as it was.
-TEST_F(RenderCommand, WritesNothingButThePicture) {
+// Rendering changes no file of the project. It opens the project as the IDE does, so the
+// missing definition file is written and the settings remember the project.
+TEST_F(RenderCommand, ChangesNothingOfTheProjectButWhatOpeningItDoes) {
     const fs::path project = CopyExample("Hello");
-    fs::remove(project.parent_path() / "Hello.def");
+    const fs::path definition = project.parent_path() / "Hello.def";
+    const std::string definitionText = ReadFile(definition);
+    fs::remove(definition);
     std::map<std::string, std::string> before;
     for (const auto& entry : fs::directory_iterator(project.parent_path()))
         before[entry.path().filename().string()] = ReadFile(entry.path());
@@ -100,8 +103,11 @@ TEST_F(RenderCommand, WritesNothingButThePicture) {
     std::map<std::string, std::string> after;
     for (const auto& entry : fs::directory_iterator(project.parent_path()))
         after[entry.path().filename().string()] = ReadFile(entry.path());
+    before["Hello.def"] = definitionText;
     EXPECT_TRUE(before == after);
-    EXPECT_FALSE(fs::exists(program_->path() / "quillane.ini"));
+    const std::string settings = ReadFile(program_->path() / "quillane.ini");
+    fs::remove(program_->path() / "quillane.ini");
+    EXPECT_NE(settings.find("Last=" + project.string()), std::string::npos) << settings;
 }
 
 TEST_F(RenderCommand, DrawsInTheDisplayColoursOfTheSettingsFile) {

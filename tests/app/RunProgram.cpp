@@ -1,13 +1,18 @@
 #include "RunProgram.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quillane::test {
 
 namespace {
+
 std::string readAll(int fd) {
     std::string text;
     char buffer[4096];
@@ -17,10 +22,10 @@ std::string readAll(int fd) {
     close(fd);
     return text;
 }
-} // namespace
 
-ProgramResult RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workingDirectory) {
+ProgramResult run(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& workingDirectory, const std::function<void()>& environment,
+                  int timeoutSeconds) {
     char outName[] = "/tmp/quillane-out-XXXXXX";
     char errName[] = "/tmp/quillane-err-XXXXXX";
     int outFd = mkstemp(outName);
@@ -32,9 +37,7 @@ ProgramResult RunWithoutDisplay(const std::string& program, const std::vector<st
         dup2(errFd, 2);
         if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0)
             _exit(126);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
+        environment();
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args)
@@ -44,7 +47,16 @@ ProgramResult RunWithoutDisplay(const std::string& program, const std::vector<st
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     lseek(outFd, 0, SEEK_SET);
     lseek(errFd, 0, SEEK_SET);
@@ -53,6 +65,34 @@ ProgramResult RunWithoutDisplay(const std::string& program, const std::vector<st
     unlink(outName);
     unlink(errName);
     return result;
+}
+
+// Long enough for any command of the tests under the sanitizers.
+constexpr int NoDisplayTimeoutSeconds = 600;
+
+} // namespace
+
+ProgramResult RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& workingDirectory) {
+    return run(
+        program, args, workingDirectory,
+        [] {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("QT_QPA_PLATFORM");
+        },
+        NoDisplayTimeoutSeconds);
+}
+
+ProgramResult RunWithDisplay(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& workingDirectory, int timeoutSeconds) {
+    return run(
+        program, args, workingDirectory,
+        [] {
+            setenv("DISPLAY", ":0", 1);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        },
+        timeoutSeconds);
 }
 
 } // namespace quillane::test

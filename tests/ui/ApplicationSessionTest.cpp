@@ -3,6 +3,7 @@
 #include "core/project/CommandLine.h"
 #include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
+#include "core/shell/StatusPanels.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/TfForm.h"
@@ -124,7 +125,7 @@ TEST_F(ApplicationSessionTest, ReopenListKeepsEachProjectOnceMostRecentFirst) {
 TEST_F(ApplicationSessionTest, GenerateWritesTheScriptAndTheHeader) {
     auto session = newGame();
     fs::remove(projects() / "Game.rcp");
-    session->generateResources();
+    session->mainWindow().runCommand(*FindMainCommand("mGenerate"));
     const std::string script = ReadFile(projects() / "Game.rcp");
     EXPECT_NE(script.find("FORM ID Form1004 AT (0 0 160 160)\r\n"), std::string::npos);
     EXPECT_NE(ReadFile(projects() / "Game.h").find("#define Button1005 1005\r\n"),
@@ -159,6 +160,21 @@ TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {
     EXPECT_EQ(reporter.messages.back().kind, MessageInformation);
     EXPECT_EQ(reporter.messages.back().text, UsageMessage);
     EXPECT_FALSE(session->mainWindow().isVisible());
+}
+
+// A command without windows may have started the settings file; the windows' first start
+// still arranges them.
+TEST_F(ApplicationSessionTest, FirstStartArrangesTheWindowsInASettingsFileWithoutALayout) {
+    test::WriteFile(programDir() / "quillane.ini", "[Project]\nLast=/nowhere/Gone.ppp\n");
+    {
+        auto session = start("", "");
+        session->show();
+        // The product panel is the last thing the first show fills.
+        ASSERT_TRUE(settleUntil(
+            [&] { return !session->mainWindow().statusText(ProductPanel).isEmpty(); }));
+    }
+    IniFile settings(programDir() / "quillane.ini");
+    EXPECT_EQ(settings.readInteger("ProjectPosition", "Width", 0), 193);
 }
 
 TEST_F(ApplicationSessionTest, StartsOnTheProjectOfTheCommandLine) {

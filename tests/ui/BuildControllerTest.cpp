@@ -53,7 +53,8 @@ protected:
     BuildControllerTest() : main(Options(), {}), output(new TfRes) {
         fs::copy(Sources / "examples" / "Hello", dir.path());
         RecentLists recent;
-        ProjectSession session{project, host, recent};
+        test::FakeFonts fonts;
+        ProjectSession session{project, host, settingsFile.file, fonts, recent};
         OpenProject(session, (dir / "Hello.ppp").string());
         settings.path.use = true;
         settings.path.pilrc = Tools;
@@ -85,6 +86,7 @@ protected:
     test::RecordingReporter reporter;
     test::TempDir dir;
     test::FakeProjectHost host;
+    test::ScratchSettings settingsFile;
     Project project;
     Settings settings;
     TfMain main;
@@ -143,8 +145,37 @@ TEST_F(BuildControllerTest, BuildWithErrorsListsThemAndJumpsToTheFirstLine) {
     EXPECT_EQ(opened, (std::vector<std::pair<std::string, int>>{
                           {fs::canonical(dir / "util.c").string(), 2}}));
     EXPECT_EQ(finished, std::vector<bool>{false});
-    EXPECT_EQ(output->lines().back(), "--- Done ---");
+    // The Output window ends with the list as --build prints it.
+    const Lines lines = output->lines();
+    auto done = std::find(lines.begin(), lines.end(), "--- Done ---");
+    ASSERT_NE(done, lines.end());
+    Lines closing(done + 1, lines.end());
+    ASSERT_GT(closing.size(), entries.size());
+    EXPECT_EQ(closing.front(), "--- Errors ---");
+    EXPECT_EQ(Lines(closing.begin() + 1, closing.begin() + 1 + static_cast<long>(entries.size())),
+              entries);
+    EXPECT_EQ(closing.back(), "build-prc exited with status 1");
     EXPECT_TRUE(fs::exists(dir / "Hello.rcp"));
+}
+
+// One message that says where the program's directory is set, not one per step.
+TEST_F(BuildControllerTest, MissingToolStopsTheBuildWithOneMessage) {
+    settings.path.pilrc = (dir / "no-pilrc-here").string();
+    press("mBuild");
+    ASSERT_EQ(reporter.plainMessages.size(), 1u);
+    EXPECT_NE(reporter.plainMessages[0].find((dir / "no-pilrc-here" / "pilrc").string()),
+              std::string::npos);
+    EXPECT_NE(reporter.plainMessages[0].find(
+                  "\"PilRC Path:\" on the Path page of Environment Options (Tools menu)"),
+              std::string::npos);
+    const Lines lines = output->lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
+              (Lines{" Unable to create Process", "--- Done ---", "--- Errors ---",
+                     "pilrc could not be started"}));
+    EXPECT_FALSE(fs::exists(dir / "Hello.o"));
+    EXPECT_FALSE(main.isBusy());
+    EXPECT_FALSE(enabled("bStop"));
 }
 
 TEST_F(BuildControllerTest, MinimisedOutputWindowIsShownWhileBuildingAndMinimisedAgain) {

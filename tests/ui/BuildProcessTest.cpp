@@ -46,7 +46,7 @@ protected:
     Lines run(const std::string& program, const std::vector<std::string>& arguments) {
         ToolCommand command{program, program, {}};
         command.addWords(arguments);
-        pipe.executePipe(command, fs::temp_directory_path().string(), pipeTexts);
+        result = pipe.executePipe(command, fs::temp_directory_path().string(), pipeTexts);
         return output.lines();
     }
     // What the window shows now, without waiting for the next turn of the event loop.
@@ -58,7 +58,28 @@ protected:
     QtProcessLauncher launcher;
     PipeRunner pipe{launcher, output, events};
     IntegerFieldTexts pipeTexts{.pipeRwBuf = "40", .pipeTimeOut = "100", .pipeLoop = "150"};
+    CommandResult result;
 };
+
+TEST_F(BuildProcessTest, HowTheChildEndedIsReturned) {
+    struct Case {
+        std::vector<std::string> script;
+        CommandResult::End end;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {{"-c", "exit 0"}, CommandResult::End::Exited, 0},
+        {{"-c", "exit 4"}, CommandResult::End::Exited, 4},
+        {{"-c", "kill -9 $$"}, CommandResult::End::Exited, -1},
+    };
+    for (const Case& c : cases) {
+        run("sh", c.script);
+        EXPECT_EQ(result.end, c.end) << c.script[1];
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.script[1];
+    }
+    run("no-such-palm-tool", {});
+    EXPECT_EQ(result.end, CommandResult::End::NotStarted);
+}
 
 TEST_F(BuildProcessTest, LineEndsOfARealChild) {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "core/designer/CFont.h"
 #include "core/project/FontList.h"
+#include "core/project/ProjectHost.h"
 
 #include <array>
 #include <memory>
@@ -37,6 +38,14 @@ bool LoadCustomFont(int fontId, const std::string& path, std::string* error = nu
 bool UnloadCustomFont(int fontId);
 void UnloadAllCustomFonts();
 bool IsCustomFontLoaded(int fontId);
+
+// The fonts a project opens with, in TheCustomFontTable().
+class CustomFontTableFonts : public ProjectFonts {
+public:
+    bool load(int fontId, const std::string& path) override { return LoadCustomFont(fontId, path); }
+    void unloadAll() override { UnloadAllCustomFonts(); }
+};
+
 // (x, y) in Palm pixels; false, with nothing drawn, when the slot is empty.
 bool DrawCustomText(int x, int y, Canvas& canvas, std::string_view text, Colour background,
                     int zoom, bool usable, bool inverted, int fontId);

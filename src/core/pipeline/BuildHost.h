@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pipeline/ProcessRunner.h"
 #include "core/pipeline/ToolCommand.h"
 
 #include <string>
@@ -16,6 +17,9 @@ public:
     // Whether the files were written; reports its own failures to the user.
     virtual bool generate(const std::string& scriptPath, const std::string& headerPath,
                           bool writeHeader) = 0;
+    // Whether the file holds what generate() writes, rather than nothing (a new project's
+    // empty header) or someone else's text.
+    virtual bool holdsGenerated(const std::string& path, bool header) const = 0;
 };
 
 // Saves what the user changed before the tools read the files.
@@ -50,7 +54,8 @@ public:
 class ConsoleRunner {
 public:
     virtual ~ConsoleRunner() = default;
-    virtual void runAndWait(const ToolCommand& command, const std::string& workingDirectory) = 0;
+    virtual CommandResult runAndWait(const ToolCommand& command,
+                                     const std::string& workingDirectory) = 0;
 };
 
 } // namespace quillane

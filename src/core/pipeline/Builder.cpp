@@ -46,11 +46,12 @@ private:
 } // namespace
 
 ProjectNames ProjectNamesOf(const Project& project) {
+    ProjectFileSet files(project.tree, project.directory);
     const ProjectNode& root = project.tree.root();
     if (root.childCount() == 0 || root.child(0).childCount() == 0)
-        return {project.name, "", ""};
+        return {project.name, "", "", std::move(files)};
     const ProjectNode& program = project.tree.program();
-    return {project.name, childText(program, 2), childText(program, 6)};
+    return {project.name, childText(program, 2), childText(program, 6), std::move(files)};
 }
 
 Builder::Builder(Project& project, const Settings& settings, BuildServices services)
@@ -70,7 +71,7 @@ void Builder::buildProject(int mode) {
         return;
     }
     RunningMark mark(running_);
-    generationFailed_ = false;
+    summary_.clear();
     ToolChain tools(settings_, ProjectNamesOf(project_));
     BuildFeedback& feedback = services_.feedback;
 
@@ -94,9 +95,14 @@ void Builder::buildProject(int mode) {
 
     const std::string script = tools.scriptName();
     std::error_code error;
+    // A new project's header is empty: its IDs exist nowhere until it is generated, and a
+    // script compiled against it fails, whatever the change flags say.
+    const ScriptGenerator& generator = services_.generator;
     if (!fs::exists(inDirectory(script), error) ||
-        !fs::exists(inDirectory(tools.headerName()), error))
+        !generator.holdsGenerated(inDirectory(tools.headerName()), true))
         flags = {true, true};
+    else if (!generator.holdsGenerated(inDirectory(script), false))
+        flags.resources = true;
     if (mode == BuildAll && settings_.options.deleteObj) {
         CollectCleanFiles(project_, true);
         flags = {true, true};
@@ -117,8 +123,12 @@ void Builder::buildProject(int mode) {
     feedback.restoreOutput(outputState);
     if (settings_.options.beepInfo)
         feedback.beep();
-    bool errors =
-        ParseBuildOutput(services_.output.lines(), services_.errors, settings_.options.compInfo);
+    const std::vector<std::string> lines = services_.output.lines();
+    bool errors = ParseBuildOutput(lines, services_.errors, settings_.options.compInfo);
+    const ErrorList entries = CollectErrorEntries(lines);
+    succeeded_ = summary_.succeeded(entries);
+    for (const std::string& line : summary_.closingLines(entries))
+        services_.output.appendLine(line);
     feedback.buildFinished(!errors, inDirectory(script), inDirectory(tools.headerName()));
 }
 
@@ -146,16 +156,17 @@ bool Builder::runExternMakefile(const ToolChain& tools) {
     const ProjectNode& externs = project_.tree.section(SectionExtern);
     for (std::size_t k = 0; k < externs.childCount(); ++k) {
         if (IsMakefileNode(externs.child(k).text())) {
-            runMakefile(tools);
+            runMakefile(tools, externs.child(k).text());
             return true;
         }
     }
     return false;
 }
 
-void Builder::runMakefile(const ToolChain& tools) {
+void Builder::runMakefile(const ToolChain& tools, const std::string& makefile) {
     services_.output.appendLine("--- Executing makefile ...");
-    runInPipe(tools.make(), directory_);
+    ToolCommand make = tools.make(makefile);
+    note(make, runInPipe(make, directory_));
 }
 
 void Builder::runExternNodes(const ToolChain& tools) {
@@ -164,7 +175,7 @@ void Builder::runExternNodes(const ToolChain& tools) {
     for (std::size_t k = 0; k < externs.childCount(); ++k) {
         const std::string& file = externs.child(k).text();
         if (IsMakefileNode(file)) {
-            runMakefile(tools);
+            runMakefile(tools, file);
             return;
         }
         const Association* entry = FindCommandAssociation(associations, file);
@@ -175,11 +186,9 @@ void Builder::runExternNodes(const ToolChain& tools) {
             continue;
         services_.output.appendLine("--- " + command->display);
         services_.events.processEvents();
-        if (entry->pipe)
-            runInPipe(*command, directory_);
-        else
-            services_.console.runAndWait(*command, directory_);
-        if (StopRequested())
+        CommandResult result = entry->pipe ? runInPipe(*command, directory_)
+                                           : services_.console.runAndWait(*command, directory_);
+        if (!note(*command, result))
             return;
     }
 }
@@ -188,10 +197,11 @@ bool Builder::generate(const ToolChain& tools, const Flags& flags) {
     for (const std::string& line : services_.generator.progressLines(flags.header))
         services_.output.appendLine(line);
     // Going on would compile the script of an earlier generation as if it were this one.
-    generationFailed_ = !services_.generator.generate(inDirectory(tools.scriptName()),
-                                                      inDirectory(tools.headerName()),
-                                                      flags.header);
-    return !generationFailed_;
+    if (services_.generator.generate(inDirectory(tools.scriptName()),
+                                     inDirectory(tools.headerName()), flags.header))
+        return true;
+    summary_.addFailure("Resources not generated");
+    return false;
 }
 
 void Builder::compileAndLink(int mode, const ToolChain& tools) {
@@ -225,12 +235,22 @@ void Builder::compileAndLink(int mode, const ToolChain& tools) {
 
 bool Builder::runStep(const ToolCommand& command) {
     services_.output.appendLine("--- " + command.display);
-    runInPipe(command, directory_);
-    return !StopRequested();
+    return note(command, runInPipe(command, directory_));
 }
 
-void Builder::runInPipe(const ToolCommand& command, const std::string& directory) {
-    pipe_.executePipe(command, directory, pipeFieldTexts_());
+CommandResult Builder::runInPipe(const ToolCommand& command, const std::string& directory) {
+    return pipe_.executePipe(command, directory, pipeFieldTexts_());
+}
+
+bool Builder::note(const ToolCommand& command, const CommandResult& result) {
+    if (StopRequested()) {
+        summary_.markStopped();
+        return false;
+    }
+    if (std::optional<std::string> failure = StepFailureLine(command, result))
+        summary_.addFailure(std::move(*failure));
+    // The steps after a missing tool would only repeat its message for their own tools.
+    return result.end != CommandResult::End::NotStarted;
 }
 
 void Builder::copySymbolFile(const ToolChain& tools) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pipeline/BuildHost.h"
+#include "core/pipeline/BuildSummary.h"
 #include "core/pipeline/ErrorEntries.h"
 #include "core/pipeline/OutputSink.h"
 #include "core/pipeline/PipeRunner.h"
@@ -59,9 +60,9 @@ public:
     void stop() { pipe_.stop(); }
     bool hasAbandonedChildren() { return pipe_.hasAbandonedChildren(); }
     bool running() const { return running_; }
-    // Whether the last build stopped because the script or header could not be written:
-    // a failure the error list cannot show, since no tool ran.
-    bool generationFailed() const { return generationFailed_; }
+    // Whether every step of the last build ran and succeeded with no error reported;
+    // warnings are allowed.
+    bool succeeded() const { return succeeded_; }
 
 private:
     struct Flags {
@@ -72,13 +73,16 @@ private:
     void runSteps(int mode, const ToolChain& tools, const Flags& flags);
     // Build and Make run only make when the project has a makefile extern node.
     bool runExternMakefile(const ToolChain& tools);
-    void runMakefile(const ToolChain& tools);
+    void runMakefile(const ToolChain& tools, const std::string& makefile);
     void runExternNodes(const ToolChain& tools);
     bool generate(const ToolChain& tools, const Flags& flags);
     void compileAndLink(int mode, const ToolChain& tools);
     // Prints the command, runs it and tells whether the build may go on.
     bool runStep(const ToolCommand& command);
-    void runInPipe(const ToolCommand& command, const std::string& directory);
+    CommandResult runInPipe(const ToolCommand& command, const std::string& directory);
+    // Keeps how a step ended for the summary and tells whether the build may go on: not
+    // after Stop, nor after a program that could not be started.
+    bool note(const ToolCommand& command, const CommandResult& result);
     void copySymbolFile(const ToolChain& tools) const;
     std::string inDirectory(const std::string& name) const;
 
@@ -89,7 +93,8 @@ private:
     PipeRunner pipe_;
     std::string directory_;
     bool running_ = false;
-    bool generationFailed_ = false;
+    BuildSummary summary_;
+    bool succeeded_ = false;
 };
 
 } // namespace quillane

@@ -1,13 +1,11 @@
 #include "core/pipeline/CleanFiles.h"
 
 #include "core/pipeline/FilePattern.h"
-#include "core/project/Sections.h"
+#include "core/project/ProjectFiles.h"
 #include "core/shell/Messages.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <set>
 #include <system_error>
 
 namespace quillane {
@@ -15,20 +13,6 @@ namespace quillane {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::array<const char*, 6> ToolChainPatterns = {"*.bin", "*.grc", "*.o",
-                                                          "*.ld",  "*.s",   "*.sym"};
-
-// The project's own files in the project directory, which a clean must never remove.
-std::set<std::string> projectFileNames(const Project& project) {
-    std::set<std::string> names;
-    for (int section : {SectionUnits, SectionExtern}) {
-        const ProjectNode& node = project.tree.section(section);
-        for (std::size_t k = 0; k < node.childCount(); ++k)
-            names.insert(fs::path(node.child(k).text()).lexically_normal().string());
-    }
-    return names;
-}
 
 // The stand-in for "only the archive attribute": a plain file the user may change and sees.
 bool isPlainWritableFile(const fs::path& path) {
@@ -57,15 +41,17 @@ std::vector<std::string> CollectCleanFiles(const Project& project, bool silent,
         ReportMessage(MessageError, "Error Changing Directory");
         return {};
     }
-    std::vector<std::string> patterns(ToolChainPatterns.begin(), ToolChainPatterns.end());
+    std::vector<std::string> patterns(CleanPatterns.begin(), CleanPatterns.end());
     if (!silent && choices.backups)
         patterns.push_back("*.~*");
 
     const fs::path directory(project.directory);
-    const std::set<std::string> keep = projectFileNames(project);
+    // A clean never removes a file the project names, whatever pattern it matches.
+    const ProjectFileSet keep(project.tree, project.directory);
     std::vector<std::string> names;
     auto list = [&](const std::string& name) {
-        if (!keep.contains(name) && std::find(names.begin(), names.end(), name) == names.end())
+        if (!keep.contains(directory / name) &&
+            std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     };
     for (const std::string& pattern : patterns)

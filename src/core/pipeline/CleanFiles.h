@@ -2,10 +2,15 @@
 
 #include "core/project/Project.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace quillane {
+
+// The tool chain's intermediate files, which every clean looks for.
+inline constexpr std::array<const char*, 6> CleanPatterns = {"*.bin", "*.grc", "*.o",
+                                                             "*.ld",  "*.s",   "*.sym"};
 
 // What the clean dialog's check boxes ask for; the silent clean of Build ignores both.
 struct CleanChoices {
@@ -15,7 +20,7 @@ struct CleanChoices {
 
 // The intermediate and output files of the tool chain in the project directory, as bare
 // file names in list order. Only regular, writable, non-hidden files are listed, and never
-// a file that is a unit or an extern module of the project. `silent` is Build's automatic
+// a file that a node of the project names (NamedProjectFiles). `silent` is Build's automatic
 // clean, which also deletes what it lists. Empty when no project is open; when the
 // directory is not usable it says "Error Changing Directory" and lists nothing.
 std::vector<std::string> CollectCleanFiles(const Project& project, bool silent,

@@ -47,7 +47,10 @@ std::optional<ToolCommand> ExternCommand(const std::string& command, std::string
         replacePlaceholder(word, base);
     if (words.empty() || words.front().empty())
         return std::nullopt;
-    return ToolCommand::fromWords(before + "\"" + base + after + "\"", words);
+    ToolCommand result = ToolCommand::fromWords(before + "\"" + base + after + "\"", words);
+    result.settingHint = "Its command is set on the Extern page of Environment Options "
+                         "(Tools menu).";
+    return result;
 }
 
 std::optional<std::string> ExternEditorPath(const AssociationTable& table,

@@ -8,17 +8,27 @@
 
 namespace quillane {
 
+std::string UnableToStartMessage(const ToolCommand& command) {
+    std::string text = " Unable to create Process !!!\n\n" + command.display +
+                       "\n\nMake sure that this executive is in your search path.";
+    if (!command.settingHint.empty())
+        text += "\n" + command.settingHint;
+    return text;
+}
+
 PipeRunner::PipeRunner(ProcessLauncher& launcher, OutputSink& output, EventPump& events)
     : launcher_(launcher), output_(output), events_(events) {}
 
-void PipeRunner::executePipe(const ToolCommand& command, const std::string& workingDirectory,
-                             const IntegerFieldTexts& pipeTexts) {
+CommandResult PipeRunner::executePipe(const ToolCommand& command,
+                                      const std::string& workingDirectory,
+                                      const IntegerFieldTexts& pipeTexts) {
+    const CommandResult notStarted{CommandResult::End::NotStarted};
     pruneAbandoned();
     std::string invalidText;
     std::optional<PipeLimits> limits = ReadPipeLimits(pipeTexts, invalidText);
     if (!limits) {
         ShowPlainMessage(InvalidIntegerMessage(invalidText));
-        return;
+        return notStarted;
     }
     std::unique_ptr<ProcessRunner> runner = launcher_.create();
     events_.processEvents();
@@ -26,20 +36,20 @@ void PipeRunner::executePipe(const ToolCommand& command, const std::string& work
                                         workingDirectory, limits->bufferBytes);
     if (started == StartResult::PipeFailed) {
         ShowPlainMessage(" Unable to create Pipe !!!");
-        return;
+        return notStarted;
     }
     if (started == StartResult::ProcessFailed) {
-        ShowPlainMessage(" Unable to create Process !!!\n\n" + command.display +
-                         "\n\nMake sure that this executive is in your search path.");
+        ShowPlainMessage(UnableToStartMessage(command));
         output_.appendLine(" Unable to create Process");
-        return;
+        return notStarted;
     }
-    readUntilEnd(*runner, *limits);
+    CommandResult result = readUntilEnd(*runner, *limits);
     if (runner->running())
         abandoned_.push_back(std::move(runner));
+    return result;
 }
 
-void PipeRunner::readUntilEnd(ProcessRunner& runner, const PipeLimits& limits) {
+CommandResult PipeRunner::readUntilEnd(ProcessRunner& runner, const PipeLimits& limits) {
     std::size_t shown = 0;
     OutputLineSplitter splitter([this](const std::string& line) { output_.appendLine(line); });
     auto show = [&](const std::string& bytes) {
@@ -48,6 +58,7 @@ void PipeRunner::readUntilEnd(ProcessRunner& runner, const PipeLimits& limits) {
         splitter.feed(std::string_view(bytes).substr(0, count));
         shown += count;
     };
+    CommandResult result{CommandResult::End::Abandoned};
     for (;;) {
         ProcessOutput output = runner.poll(limits.bufferBytes, limits.timeoutMs);
         show(output.bytes);
@@ -55,8 +66,10 @@ void PipeRunner::readUntilEnd(ProcessRunner& runner, const PipeLimits& limits) {
             ShowPlainMessage(output.error);
             break;
         }
-        if (output.ended)
+        if (output.ended) {
+            result = {CommandResult::End::Exited, output.exitCode};
             break;
+        }
         events_.processEvents();
         if (StopRequested()) {
             // Only what is already in the pipe: a read that waited could freeze the
@@ -66,6 +79,7 @@ void PipeRunner::readUntilEnd(ProcessRunner& runner, const PipeLimits& limits) {
         }
     }
     splitter.finish();
+    return result;
 }
 
 void PipeRunner::stop() {

@@ -11,6 +11,9 @@
 
 namespace quillane {
 
+// The message for a command that could not be started.
+std::string UnableToStartMessage(const ToolCommand& command);
+
 // Runs one command at a time and shows its output in the Output window line by line
 // while it runs, so that a tool writing more than the pipe holds never blocks.
 class PipeRunner {
@@ -18,10 +21,10 @@ public:
     PipeRunner(ProcessLauncher& launcher, OutputSink& output, EventPump& events);
 
     // Returns when the command has ended, could not start, or Stop was pressed; the
-    // caller checks StopRequested() to decide whether to go on. No exit status is
-    // reported: the tools' messages in the Output window tell what went wrong.
-    void executePipe(const ToolCommand& command, const std::string& workingDirectory,
-                     const IntegerFieldTexts& pipeTexts);
+    // caller checks StopRequested() to decide whether to go on. A command that cannot
+    // start is reported here, with where its directory is set when it has such a place.
+    CommandResult executePipe(const ToolCommand& command, const std::string& workingDirectory,
+                              const IntegerFieldTexts& pipeTexts);
 
     // The Stop command. The first press only stops waiting and leaves the child
     // running; a press while the request is already set ends the children left so.
@@ -29,7 +32,7 @@ public:
     bool hasAbandonedChildren();
 
 private:
-    void readUntilEnd(ProcessRunner& runner, const PipeLimits& limits);
+    CommandResult readUntilEnd(ProcessRunner& runner, const PipeLimits& limits);
     void pruneAbandoned();
 
     ProcessLauncher& launcher_;

@@ -14,6 +14,19 @@ struct ProcessOutput {
     std::string bytes;
     bool ended = false; // the child has exited and everything it wrote has been read
     std::string error;  // the system's text when reading failed
+    int exitCode = 0;   // with `ended`: the child's exit status, -1 when a signal ended it
+};
+
+// How one command ended, as far as its runner could see.
+struct CommandResult {
+    enum class End {
+        Exited,     // with its exit status
+        NotStarted, // the program could not be started, or the pipe settings are unusable
+        Abandoned,  // the wait ended early (Stop, a failed read); the child may still run
+        Unseen,     // it ran where the user watched it, which tells no status
+    };
+    End end = End::Unseen;
+    int exitCode = 0;
 };
 
 // One child process whose standard output and standard error share one pipe. The

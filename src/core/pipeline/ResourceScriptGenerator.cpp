@@ -20,4 +20,8 @@ bool ResourceScriptGenerator::generate(const std::string& scriptPath, const std:
     return generated.ok();
 }
 
+bool ResourceScriptGenerator::holdsGenerated(const std::string& path, bool header) const {
+    return HoldsGeneratedFrame(path, header ? GeneratedFile::Header : GeneratedFile::Script);
+}
+
 } // namespace quillane

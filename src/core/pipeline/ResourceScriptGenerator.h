@@ -16,6 +16,7 @@ public:
     std::vector<std::string> progressLines(bool writeHeader) const override;
     bool generate(const std::string& scriptPath, const std::string& headerPath,
                   bool writeHeader) override;
+    bool holdsGenerated(const std::string& path, bool header) const override;
 
 private:
     Project& project_;

@@ -34,6 +34,11 @@ std::string joinDirectory(const std::string& directory, const std::string& name)
 
 ToolCommand ApplyToolPath(ToolCommand command, ToolClass toolClass, const PathSettings& paths) {
     const std::string& directory = toolClass == ToolClass::Pilrc ? paths.pilrc : paths.gcc;
+    command.settingHint = Format("Or give the directory of %s as \"%s\" on the Path page of "
+                                 "Environment Options (Tools menu) and check the box that uses "
+                                 "these paths.",
+                                 command.program.c_str(),
+                                 toolClass == ToolClass::Pilrc ? "PilRC Path:" : "GCC Path:");
     if (!paths.use || directory.empty())
         return command;
     command.display = joinDirectory(directory, command.display);
@@ -50,10 +55,11 @@ ToolChain::ToolChain(const Settings& settings, ProjectNames names)
     : compiler_(settings.compiler), paths_(settings.path), names_(std::move(names)),
       tools_(ToolNamesFor(compiler_)), multi_(UsesMultiBuild(compiler_)) {}
 
-ToolCommand ToolChain::newCommand(std::string display, const std::string& program) {
+ToolCommand ToolChain::newCommand(std::string display, const std::string& program) const {
     ToolCommand command;
     command.display = std::move(display);
     command.program = program;
+    command.keptFromPatterns = names_.files;
     return command;
 }
 
@@ -189,8 +195,11 @@ ToolCommand ToolChain::buildPrcMulti() const {
     return ApplyToolPath(std::move(command), ToolClass::Gcc, paths_);
 }
 
-ToolCommand ToolChain::make() const {
-    return ApplyToolPath(newCommand("make", "make"), ToolClass::Gcc, paths_);
+ToolCommand ToolChain::make(const std::string& makefile) const {
+    ToolCommand command = newCommand(Format("make -f \"%s\"", makefile.c_str()), "make");
+    command.add("-f");
+    command.addFile(makefile);
+    return ApplyToolPath(std::move(command), ToolClass::Gcc, paths_);
 }
 
 } // namespace quillane

@@ -56,6 +56,7 @@ struct ProjectNames {
     std::string base;        // project file name without directory and extension
     std::string application; // Program child 2
     std::string creator;     // Program child 6
+    ProjectFileSet files{};  // what the project's nodes name
 };
 
 // Composes every tool command of a build for the given settings and project.
@@ -76,14 +77,16 @@ public:
     ToolCommand extractResources() const;
     ToolCommand buildPrcSingle() const;
     ToolCommand buildPrcMulti() const;
-    ToolCommand make() const;
+    // make on the project's makefile, named as its extern node is: a name in another letter
+    // case than "Makefile" or "makefile" is one make would not find by itself.
+    ToolCommand make(const std::string& makefile) const;
 
     // The linked program, which is copied for the debugger after the PRC is built.
     std::string linkedProgram() const { return multi_ ? names_.application : names_.base; }
     std::string symbolFileName() const { return names_.base + ".code.1.sym"; }
 
 private:
-    static ToolCommand newCommand(std::string display, const std::string& program);
+    ToolCommand newCommand(std::string display, const std::string& program) const;
     // The resources build-prc adds to the code: one .ro file, or every .bin file.
     std::string resourceList() const;
     void addResourceList(ToolCommand& command) const;

@@ -2,6 +2,8 @@
 
 #include "core/pipeline/FilePattern.h"
 
+#include <filesystem>
+
 namespace quillane {
 
 std::vector<std::string> ExpandArguments(const ToolCommand& command, const std::string& directory) {
@@ -12,6 +14,9 @@ std::vector<std::string> ExpandArguments(const ToolCommand& command, const std::
             continue;
         }
         std::vector<std::string> matches = MatchingFileNames(directory, argument.text);
+        std::erase_if(matches, [&](const std::string& name) {
+            return command.keptFromPatterns.contains(std::filesystem::path(directory) / name);
+        });
         if (matches.empty())
             words.push_back(argument.text);
         words.insert(words.end(), matches.begin(), matches.end());

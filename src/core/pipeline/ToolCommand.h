@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/project/ProjectFiles.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ struct ToolCommand {
     std::string display;
     std::string program;
     std::vector<CommandArgument> arguments;
+    // Files no pattern may take: a project's own data file is no tool's input or output.
+    ProjectFileSet keptFromPatterns{};
+    // Where the settings say how to reach the program, for the message when it cannot be
+    // started; empty for a command the user typed.
+    std::string settingHint{};
 
     void add(std::string text) { arguments.push_back({std::move(text), false}); }
     // A file name that begins with "-" would be read as an option; "./" keeps it a file.
@@ -45,8 +52,8 @@ struct ToolCommand {
 };
 
 // The argument words, with every pattern replaced by the matching file names of
-// `directory` in name order; a pattern that matches nothing stays as it is, so that the
-// tool names the missing files in its own message.
+// `directory` in name order, less the files kept from patterns; a pattern that matches
+// nothing stays as it is, so that the tool names the missing files in its own message.
 std::vector<std::string> ExpandArguments(const ToolCommand& command, const std::string& directory);
 
 } // namespace quillane

@@ -15,7 +15,6 @@ StartupPlan PlanStartup(const std::string& argument1, const std::string& argumen
         const fs::path full = fs::absolute(file, error);
         plan.projectPath = error ? file : full.lexically_normal().string();
     }
-    plan.generateIfOpen = argument2 == "-g";
     plan.showUsage = argument1 == "-?" || argument2 == "-?";
     plan.storeWindowPosition = argument2.empty();
     return plan;

@@ -8,11 +8,11 @@ inline constexpr const char* UsageMessage =
     "{Quillane} command paramaters:\n\nQuillane ProjectFile.ppp [-?][-g]\n\n{-?} \t\tThis "
     "message.\n{-g} \t\tGenerate resource file and resource header.";
 
-// What the program does with its arguments once the main window is first shown.
+// What the program does with its arguments once the main window is first shown. The
+// switch -g never reaches the windows: it takes the path without them.
 struct StartupPlan {
-    std::string projectPath;     // full path to open; empty opens nothing
-    bool generateIfOpen = false; // build mode 0, then close the main window
-    bool showUsage = false;      // show UsageMessage, then close the main window
+    std::string projectPath; // full path to open; empty opens nothing
+    bool showUsage = false;  // show UsageMessage, then close the main window
     bool storeWindowPosition = true;
 };
 

@@ -5,6 +5,7 @@
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectFilesAlong.h"
+#include "core/project/ProjectFiles.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectPaths.h"
 #include "core/project/ProjectSideFiles.h"
@@ -36,9 +37,13 @@ void reportUnreadable(const std::string& path, const ProjectTextError& error) {
                              path.c_str(), error.line, error.problem.c_str()));
 }
 
-bool backupEnabled(ProjectHost& host) {
-    const std::string value = host.readSetting(OptionsSection, BackupProjectKey);
+bool backupEnabled(const IniFile& settings) {
+    const std::string value = settings.readString(OptionsSection, BackupProjectKey, "");
     return TextToIntDef(value, 1) != 0;
+}
+
+void writeLastProject(IniFile& settings, const std::string& path) {
+    settings.reportFailure(settings.writeString(ProjectSettingsSection, LastProjectKey, path));
 }
 
 void storeAutoId(Project& project) {
@@ -69,7 +74,7 @@ void loadCustomFonts(ProjectSession& session) {
         // raises the counter no further than a font ID of 255 does: it cannot overflow.
         project.nextFontId = std::max(project.nextFontId, std::min(id, LastCustomFontId));
         const std::string file = font.childCount() > 1 ? font.child(1).text() : std::string();
-        if (!session.host.loadCustomFont(id, ResolveProjectPath(project.directory, file)))
+        if (!session.fonts.load(id, ResolveProjectPath(project.directory, file)))
             ReportMessage(MessageWarning,
                           Format("Error opening custom font file: {%s}", file.c_str()));
     }
@@ -94,7 +99,7 @@ void convertLoadedProject(ProjectSession& session, const RepairedText& repaired)
     AssignImages(project.tree);
     const TreeConversion conversion = ConvertProjectTree(project);
     if (conversion.userDefinedAdded)
-        session.host.createUserDefinedFiles();
+        CreateUserDefinedFiles(project.directory);
     if (repaired.changed()) {
         if (!repaired.hasFlagLine)
             storeAutoId(project);
@@ -157,7 +162,7 @@ bool OpenProject(ProjectSession& session, const std::string& givenPath) {
     project.directory = fs::path(path).parent_path().string();
     project.name = fs::path(path).stem().string();
     host.setCurrentDirectory(project.directory);
-    host.writeSetting(ProjectSettingsSection, LastProjectKey, path);
+    writeLastProject(session.settings, path);
     host.setProjectCaption(project.name);
     project.projectOpen = true;
     project.resourcesChanged = project.idsChanged = project.unsavedNewProject = false;
@@ -169,7 +174,7 @@ bool OpenProject(ProjectSession& session, const std::string& givenPath) {
     host.setMainCaption("Quillane - " + path);
     host.clearErrorList();
     loadCustomFonts(session);
-    host.writeDefFileIfMissing();
+    WriteDefFile(project);
     return true;
 }
 
@@ -181,13 +186,13 @@ bool SaveProject(ProjectSession& session) {
     if (project.resourcesChanged) {
         // An existing backup is kept, and a backup that cannot be made is no reason not to
         // save.
-        if (backupEnabled(session.host))
+        if (backupEnabled(session.settings))
             CopyToNewFile(project.path, ReplaceExtension(project.path, ".~pp"));
         if (!writeProject(project.path, project.tree))
             return false;
         project.resourcesChanged = project.idsChanged = false;
     }
-    session.host.writeSetting(ProjectSettingsSection, LastProjectKey, project.path);
+    writeLastProject(session.settings, project.path);
     return true;
 }
 
@@ -242,7 +247,7 @@ bool SaveProjectAs(ProjectSession& session) {
     host.setMainCaption("Quillane - " + chosen);
     project.resourcesChanged = project.idsChanged = project.unsavedNewProject = false;
     project.path = chosen;
-    host.writeSetting(ProjectSettingsSection, LastProjectKey, project.path);
+    writeLastProject(session.settings, project.path);
     return true;
 }
 
@@ -271,7 +276,7 @@ bool CloseProject(ProjectSession& session, bool ask) {
         return false;
     if (!project.projectOpen)
         return true;
-    host.unloadAllCustomFonts();
+    session.fonts.unloadAll();
     if (!project.path.empty()) {
         AddToRecentList(session.recent.projects, project.path);
         host.recentListsChanged();

@@ -3,15 +3,19 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
+#include "core/shell/IniFile.h"
 
 #include <string>
 
 namespace quillane {
 
-// What the project file operations work on.
+// What the project file operations work on. The settings file is the one both the windows
+// and the commands without them use.
 struct ProjectSession {
     Project& project;
     ProjectHost& host;
+    IniFile& settings;
+    ProjectFonts& fonts;
     RecentLists& recent;
 };
 

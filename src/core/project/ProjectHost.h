@@ -20,7 +20,9 @@ struct FileDialogRequest {
     bool confirmOverwrite = false; // ask before an existing file is chosen for saving
 };
 
-// What opening, saving and closing a project needs from the windows and the platform.
+// What opening, saving and closing a project needs from the windows. Files and settings
+// are the project code's own work and never pass through here. Every hook is pure, so a
+// host without windows says for each one that it has nothing to do.
 class ProjectHost {
 public:
     virtual ~ProjectHost() = default;
@@ -29,29 +31,27 @@ public:
     virtual std::string chooseFileToOpen(const FileDialogRequest& request) = 0;
     virtual std::string chooseFileToSave(const FileDialogRequest& request) = 0;
 
-    // A missing key reads as empty.
-    virtual std::string readSetting(const std::string& section, const std::string& key) = 0;
-    virtual void writeSetting(const std::string& section, const std::string& key,
-                              const std::string& value) = 0;
-
+    // The windows' process follows the open project; a command run from a terminal keeps
+    // the directory the user's own relative paths refer to.
     virtual void setCurrentDirectory(const std::string& directory) = 0;
 
+    virtual void setProjectCaption(const std::string& caption) = 0;
+    virtual void setMainCaption(const std::string& caption) = 0;
+    virtual void enableProjectCommands(bool enabled) = 0;
+    virtual void clearErrorList() = 0;
+    virtual void closeProjectPages() = 0;
+    virtual void clearOutput() = 0;
+    virtual void closeResourceEditor() = 0;
+    virtual void recentListsChanged() = 0;
+};
+
+// The custom font table the designers draw with, filled when a project opens.
+class ProjectFonts {
+public:
+    virtual ~ProjectFonts() = default;
     // False when the font file could not be loaded.
-    virtual bool loadCustomFont(int fontId, const std::string& path) = 0;
-    virtual void unloadAllCustomFonts() = 0;
-
-    // The windows' side of opening and closing; a host without windows has none.
-    virtual void setProjectCaption(const std::string&) {}
-    virtual void setMainCaption(const std::string&) {}
-    virtual void enableProjectCommands(bool) {}
-    virtual void clearErrorList() {}
-    virtual void closeProjectPages() {}
-    virtual void clearOutput() {}
-    virtual void closeResourceEditor() {}
-    virtual void recentListsChanged() {}
-
-    virtual void writeDefFileIfMissing() = 0;
-    virtual void createUserDefinedFiles() = 0;
+    virtual bool load(int fontId, const std::string& path) = 0;
+    virtual void unloadAll() = 0;
 };
 
 } // namespace quillane

@@ -1,5 +1,6 @@
 #include "core/project/RecentLists.h"
 
+#include "core/project/ProjectHost.h"
 #include "core/shell/Format.h"
 
 #include <algorithm>
@@ -17,10 +18,11 @@ void AddToRecentList(RecentList& list, const std::string& path) {
 
 namespace {
 
-RecentList loadList(ProjectHost& host, const char* keyFormat) {
+RecentList loadList(const IniDocument& settings, const char* keyFormat) {
     RecentList list;
     for (std::size_t i = 0; i < RecentListSize; ++i) {
-        std::string entry = host.readSetting(ReopenSection, Format(keyFormat, static_cast<int>(i)));
+        std::string entry =
+            settings.readString(ReopenSection, Format(keyFormat, static_cast<int>(i)), "");
         // A hand-edited file may repeat a path; the list never does.
         if (!entry.empty() && std::find(list.begin(), list.end(), entry) == list.end())
             list.push_back(std::move(entry));
@@ -28,21 +30,24 @@ RecentList loadList(ProjectHost& host, const char* keyFormat) {
     return list;
 }
 
-void saveList(ProjectHost& host, const RecentList& list, const char* keyFormat) {
+void saveList(IniDocument& settings, const RecentList& list, const char* keyFormat) {
     for (std::size_t i = 0; i < list.size() && i < RecentListSize; ++i)
         if (!list[i].empty())
-            host.writeSetting(ReopenSection, Format(keyFormat, static_cast<int>(i)), list[i]);
+            settings.writeString(ReopenSection, Format(keyFormat, static_cast<int>(i)), list[i]);
 }
 
 } // namespace
 
-RecentLists LoadRecentLists(ProjectHost& host) {
-    return {loadList(host, "Project_%d"), loadList(host, "File_%d")};
+RecentLists LoadRecentLists(const IniFile& settings) {
+    const IniDocument document = settings.read();
+    return {loadList(document, "Project_%d"), loadList(document, "File_%d")};
 }
 
-void SaveRecentLists(ProjectHost& host, const RecentLists& lists) {
-    saveList(host, lists.projects, "Project_%d");
-    saveList(host, lists.files, "File_%d");
+void SaveRecentLists(IniFile& settings, const RecentLists& lists) {
+    settings.reportFailure(settings.update([&](IniDocument& document) {
+        saveList(document, lists.projects, "Project_%d");
+        saveList(document, lists.files, "File_%d");
+    }));
 }
 
 std::vector<std::string> ReopenMenuEntries(const RecentLists& lists) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/project/ProjectHost.h"
+#include "core/shell/IniFile.h"
 
 #include <string>
 #include <vector>
@@ -20,9 +20,9 @@ struct RecentLists {
 void AddToRecentList(RecentList& list, const std::string& path);
 
 // Keys "Project_%d" and "File_%d" of section "LastOpen"; empty entries are not entries.
-RecentLists LoadRecentLists(ProjectHost& host);
-// Writes every entry under its key; empty entries are not written.
-void SaveRecentLists(ProjectHost& host, const RecentLists& lists);
+RecentLists LoadRecentLists(const IniFile& settings);
+// Writes every entry under its key in one access; empty entries are not written.
+void SaveRecentLists(IniFile& settings, const RecentLists& lists);
 
 // The Reopen menu: the project entries, a separator (an empty entry) when there is at least
 // one, then the file entries.

@@ -38,4 +38,10 @@ GenerationResult GenerateResources(Project& project, const GeneratorOptions& opt
 // The progress lines the caller prints before a run.
 std::vector<std::string> GenerationProgressLines(bool writeHeader);
 
+enum class GeneratedFile { Script, Header };
+
+// Whether the file opens with the header block a run writes into it. A missing or empty
+// file does not, nor one the user or another program wrote.
+bool HoldsGeneratedFrame(const std::string& path, GeneratedFile which);
+
 } // namespace quillane

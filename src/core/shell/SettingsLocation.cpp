@@ -1,5 +1,7 @@
 #include "core/shell/SettingsLocation.h"
 
+#include "core/shell/ColorSchemes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -61,6 +63,12 @@ bool SeedSettingsFile(const fs::path& settingsPath, const fs::path& shippedPath)
     fs::create_directories(settingsPath.parent_path(), error);
     fs::copy_file(shippedPath, settingsPath, error);
     return false;
+}
+
+bool PrepareSettingsFile(IniFile& settings, const fs::path& dataDirectory) {
+    const bool existed = SeedSettingsFile(settings.path(), dataDirectory / SettingsFileName);
+    settings.reportFailure(EnsurePredefinedColorSections(settings));
+    return existed;
 }
 
 } // namespace quillane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/IniFile.h"
+
 #include <filesystem>
 #include <string>
 
@@ -30,5 +32,10 @@ bool IsDirectoryWritable(const std::filesystem::path& directory);
 // file existed before, which decides the first-start window layout.
 bool SeedSettingsFile(const std::filesystem::path& settingsPath,
                       const std::filesystem::path& shippedPath);
+
+// What every start does to the settings file, with or without windows: seeds it from the
+// data directory's copy and adds the predefined colour sections it lacks; a failed write
+// is reported. Returns whether the file existed before.
+bool PrepareSettingsFile(IniFile& settings, const std::filesystem::path& dataDirectory);
 
 } // namespace quillane

@@ -44,16 +44,17 @@ TerminalLaunchFor(const QStringList& words,
     return std::nullopt;
 }
 
-void ConsoleWindowRunner::runAndWait(const ToolCommand& command,
-                                     const std::string& workingDirectory) {
+CommandResult ConsoleWindowRunner::runAndWait(const ToolCommand& command,
+                                              const std::string& workingDirectory) {
     QStringList words{PathToQString(command.program)};
     for (const std::string& word : ExpandArguments(command, workingDirectory))
         words.append(PathToQString(word));
     const QString directory = PathToQString(workingDirectory);
-    if (runInTerminal(words, directory))
-        return;
-    ConsoleOutputDialog dialog(words, directory, dialogParent_);
-    dialog.exec();
+    if (!runInTerminal(words, directory)) {
+        ConsoleOutputDialog dialog(words, directory, dialogParent_);
+        dialog.exec();
+    }
+    return {CommandResult::End::Unseen};
 }
 
 bool ConsoleWindowRunner::runInTerminal(const QStringList& words, const QString& directory) {

@@ -29,7 +29,9 @@ class ConsoleWindowRunner : public ConsoleRunner {
 public:
     explicit ConsoleWindowRunner(QWidget* dialogParent = nullptr) : dialogParent_(dialogParent) {}
 
-    void runAndWait(const ToolCommand& command, const std::string& workingDirectory) override;
+    // The user reads how the command ended in its window; no status comes back.
+    CommandResult runAndWait(const ToolCommand& command,
+                             const std::string& workingDirectory) override;
 
 private:
     bool runInTerminal(const QStringList& words, const QString& directory);

@@ -42,6 +42,8 @@ ProcessOutput QtProcessRunner::poll(std::size_t maxBytes, int timeoutMs) {
     const QByteArray bytes = process_.read(static_cast<qint64>(maxBytes));
     result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     result.ended = process_.state() == QProcess::NotRunning && process_.bytesAvailable() == 0;
+    if (result.ended)
+        result.exitCode = process_.exitStatus() == QProcess::CrashExit ? -1 : process_.exitCode();
     if (process_.error() == QProcess::ReadError)
         result.error = FromQString(process_.errorString());
     return result;

@@ -2,14 +2,11 @@
 
 #include "core/designer/BitmapFiles.h"
 #include "core/designer/BuiltInFonts.h"
-#include "core/designer/CustomFontTable.h"
 #include "core/designer/FormDesignerSettings.h"
 #include "core/project/CommandLine.h"
 #include "core/project/NewProject.h"
-#include "core/project/ProjectSideFiles.h"
 #include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
-#include "core/shell/ColorSchemes.h"
 #include "core/shell/ExternalTools.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
@@ -59,8 +56,9 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
         SetMessageReporter(reporter_.get());
     }
     const fs::path data = fs::path(PathFromQString(programDirectory_)) / "data";
-    settingsExisted_ = SeedSettingsFile(ini_.path(), data / "quillane.ini");
-    ini_.reportFailure(EnsurePredefinedColorSections(ini_));
+    // A settings file that a command without windows started holds no window layout yet,
+    // and the first start of the windows arranges them all the same.
+    layoutStored_ = PrepareSettingsFile(ini_, data) && ini_.hasSection(ProjectPositionSection);
     std::string fontError;
     if (!LoadBuiltInFonts(data.string(), &fontError))
         ShowPlainMessage(fontError);
@@ -77,17 +75,17 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
 
     MainWindowServices services;
     services.loadSettings = [this] { loadSettings(); };
-    services.settingsFileExists = [this] { return settingsExisted_; };
+    services.settingsFileExists = [this] { return layoutStored_; };
     services.handleCommandLine = [this] { handleCommandLine(); };
     services.reopenLists = [this] { return recent_; };
     services.loadReopenLists = [this] {
-        recent_ = LoadRecentLists(*this);
+        recent_ = LoadRecentLists(ini_);
         recentListsChanged();
     };
-    services.saveReopenLists = [this] { SaveRecentLists(*this, recent_); };
+    services.saveReopenLists = [this] { SaveRecentLists(ini_, recent_); };
     services.closeProject = [this] { return closeProject(); };
     services.settingText = [this](const std::string& section, const std::string& key) {
-        return readSetting(section, key);
+        return ini_.readString(section, key, "");
     };
     services.projectDirectory = [this] { return project().directory; };
     services.prcBaseName = [this] { return project().name; };
@@ -99,8 +97,8 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     QMdiSubWindow* projectWindow = main_->addChildWindow(project_, -1);
     QMdiSubWindow* outputWindow = main_->addChildWindow(output_, -1);
     main_->setStandardWindows(projectWindow, outputWindow, nullptr);
-    session_ =
-        std::make_unique<ProjectSession>(ProjectSession{project_->project(), *this, recent_});
+    session_ = std::make_unique<ProjectSession>(
+        ProjectSession{project_->project(), *this, ini_, fonts_, recent_});
     build_ =
         std::make_unique<BuildController>(project_->project(), settings_, *output_, main_.get());
     build_->setSaveHandlers({}, [this] { saveProject(); });
@@ -177,16 +175,12 @@ void ApplicationSession::loadSettings() {
 }
 
 void ApplicationSession::handleCommandLine() {
-    const StartupPlan plan = PlanStartup(argument1_, argument2_, readSetting("Project", "Last"));
+    const StartupPlan plan = PlanStartup(
+        argument1_, argument2_, ini_.readString(ProjectSettingsSection, LastProjectKey, ""));
     if (!plan.projectPath.empty())
         openProject(plan.projectPath);
     else
         project().directory = PathFromQString(programDirectory_);
-    if (plan.generateIfOpen && project().projectOpen) {
-        main_->move(2000, 2000);
-        generateResources();
-        QTimer::singleShot(0, main_.get(), &QWidget::close);
-    }
     if (plan.showUsage) {
         ReportMessage(MessageInformation, UsageMessage);
         QTimer::singleShot(0, main_.get(), &QWidget::close);
@@ -280,10 +274,6 @@ void ApplicationSession::newProject() {
     project_->openNode(p.tree.section(SectionForms).child(0));
 }
 
-void ApplicationSession::generateResources() {
-    main_->runCommand(*FindMainCommand("mGenerate"));
-}
-
 std::string ApplicationSession::chooseFileToOpen(const FileDialogRequest& request) {
     return chooseFile_(request, false);
 }
@@ -309,26 +299,9 @@ std::string ApplicationSession::showFileDialog(const FileDialogRequest& request,
     return PathFromQString(dialog.selectedFiles().front());
 }
 
-std::string ApplicationSession::readSetting(const std::string& section, const std::string& key) {
-    return ini_.readString(section, key, "");
-}
-
-void ApplicationSession::writeSetting(const std::string& section, const std::string& key,
-                                      const std::string& value) {
-    ini_.reportFailure(ini_.writeString(section, key, value));
-}
-
 void ApplicationSession::setCurrentDirectory(const std::string& directory) {
     std::error_code error;
     fs::current_path(directory, error);
-}
-
-bool ApplicationSession::loadCustomFont(int fontId, const std::string& path) {
-    return LoadCustomFont(fontId, path);
-}
-
-void ApplicationSession::unloadAllCustomFonts() {
-    UnloadAllCustomFonts();
 }
 
 void ApplicationSession::setProjectCaption(const std::string& caption) {
@@ -362,13 +335,5 @@ void ApplicationSession::closeResourceEditor() {
 }
 
 void ApplicationSession::recentListsChanged() {}
-
-void ApplicationSession::writeDefFileIfMissing() {
-    WriteDefFile(project());
-}
-
-void ApplicationSession::createUserDefinedFiles() {
-    CreateUserDefinedFiles(project().directory);
-}
 
 } // namespace quillane::ui

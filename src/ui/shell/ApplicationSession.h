@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/designer/Canvas.h"
+#include "core/designer/CustomFontTable.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
@@ -57,17 +58,11 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
-    void generateResources();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
     std::string chooseFileToSave(const FileDialogRequest& request) override;
-    std::string readSetting(const std::string& section, const std::string& key) override;
-    void writeSetting(const std::string& section, const std::string& key,
-                      const std::string& value) override;
     void setCurrentDirectory(const std::string& directory) override;
-    bool loadCustomFont(int fontId, const std::string& path) override;
-    void unloadAllCustomFonts() override;
     void setProjectCaption(const std::string& caption) override;
     void setMainCaption(const std::string& caption) override;
     void enableProjectCommands(bool enabled) override;
@@ -76,8 +71,6 @@ public:
     void clearOutput() override;
     void closeResourceEditor() override;
     void recentListsChanged() override;
-    void writeDefFileIfMissing() override;
-    void createUserDefinedFiles() override;
 
 private:
     void loadSettings();
@@ -95,7 +88,8 @@ private:
     std::string argument1_;
     std::string argument2_;
     IniFile ini_;
-    bool settingsExisted_ = false;
+    bool layoutStored_ = false;
+    CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;
     std::unique_ptr<DialogMessageReporter> reporter_;

@@ -2,6 +2,8 @@
 
 #include "core/pipeline/BuildHost.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectFile.h"
+#include "core/rcpgen/Clock.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,11 @@ public:
             std::ofstream(header) << "generated\n";
         return true;
     }
+    bool holdsGenerated(const std::string& path, bool) const override {
+        std::ifstream in(path);
+        std::string first;
+        return std::getline(in, first) && first == "generated";
+    }
     std::vector<std::string> calls;
     bool succeeds = true;
 };
@@ -47,6 +54,22 @@ public:
 
 private:
     Project& project_;
+};
+
+class FixedClock : public Clock {
+public:
+    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
+};
+
+// Saves as the IDE does before a build: the project file through the project code.
+class SessionSaver : public ProjectSaver {
+public:
+    explicit SessionSaver(ProjectSession& session) : session_(session) {}
+    void saveModifiedPages() override {}
+    void saveProject() override { SaveProject(session_); }
+
+private:
+    ProjectSession& session_;
 };
 
 class RecordingFeedback : public BuildFeedback {
@@ -70,8 +93,9 @@ public:
 
 class RecordingConsole : public ConsoleRunner {
 public:
-    void runAndWait(const ToolCommand& command, const std::string&) override {
+    CommandResult runAndWait(const ToolCommand& command, const std::string&) override {
         commands.push_back(command.display);
+        return {CommandResult::End::Unseen};
     }
     std::vector<std::string> commands;
 };

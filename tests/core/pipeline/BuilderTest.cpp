@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace quillane {
 namespace {
@@ -34,6 +35,8 @@ public:
 
     std::vector<std::string> started;           // program and arguments of each start
     std::map<std::string, std::string> printed; // by the source a compile reads
+    std::map<std::string, int> exitCodes;       // by program name or by an argument
+    std::set<std::string> missing;              // programs that cannot be started
     std::string stopDuring;
 };
 
@@ -47,14 +50,21 @@ public:
         for (const std::string& argument : arguments)
             line += " " + argument;
         tools_.started.push_back(line);
+        std::string name = fs::path(program).filename().string();
+        if (tools_.missing.contains(name))
+            return StartResult::ProcessFailed;
         directory_ = directory;
+        for (const std::string& word : arguments)
+            if (auto code = tools_.exitCodes.find(word); code != tools_.exitCodes.end())
+                exitCode_ = code->second;
+        if (auto code = tools_.exitCodes.find(name); code != tools_.exitCodes.end())
+            exitCode_ = code->second;
         for (std::size_t k = 0; k < arguments.size(); ++k) {
             if (auto text = tools_.printed.find(arguments[k]); text != tools_.printed.end())
                 output_ += text->second;
             if (arguments[k] == "-o" && k + 1 < arguments.size())
                 touch(arguments[k + 1]);
         }
-        std::string name = fs::path(program).filename().string();
         if (name == "pilrc")
             touch("tver0001.bin");
         if (name.ends_with("obj-res"))
@@ -69,7 +79,7 @@ public:
             RequestStop();
             return {};
         }
-        return {std::exchange(output_, {}), true, ""};
+        return {std::exchange(output_, {}), true, "", exitCode_};
     }
     bool running() override { return stopping_; }
     void kill() override { stopping_ = false; }
@@ -82,6 +92,7 @@ private:
     SimulatedTools& tools_;
     std::string directory_;
     std::string output_;
+    int exitCode_ = 0;
     bool stopping_ = false;
 };
 
@@ -212,6 +223,13 @@ TEST_F(BuilderTest, MakeRegeneratesOnlyForChanges) {
         {"HeaderMissing",
          [&] { fs::remove(dir.file("Hello.h")); },
          {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"HeaderEmpty",
+         [&] { dir.write("Hello.h", ""); },
+         {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"HeaderNotGenerated",
+         [&] { dir.write("Hello.h", "#define IconID 1001\n"); },
+         {Generate, GenerateHeader, Pilrc, BuildPrc, Done}},
+        {"ScriptEmpty", [&] { dir.write("Hello.rcp", ""); }, {Generate, Pilrc, BuildPrc, Done}},
     };
     for (const Case& c : cases) {
         c.change();
@@ -242,13 +260,17 @@ TEST_F(BuilderTest, CompileResourcesNeverGenerates) {
     EXPECT_TRUE(generator.calls.empty());
 }
 
-TEST_F(BuilderTest, MakefileExternNodeRunsMakeOnly) {
+// make finds only "makefile" and "Makefile" by itself; Linux names are case-sensitive.
+TEST_F(BuilderTest, MakefileExternNodeInAnyLetterCaseRunsMakeOnThatFile) {
     project.tree.section(SectionExtern).addChild("tools.prc");
-    project.tree.section(SectionExtern).addChild("makefile");
-    for (int mode : {BuildAll, BuildMake}) {
-        tools.started.clear();
-        EXPECT_EQ(build(mode), (Lines{"--- Executing makefile ...", Done})) << mode;
-        EXPECT_EQ(tools.started, (Lines{"make"})) << mode;
+    ProjectNode& makefile = project.tree.section(SectionExtern).addChild("");
+    for (const char* name : {"makefile", "MAKEFILE", "MakeFile"}) {
+        makefile.setText(name);
+        for (int mode : {BuildAll, BuildMake, BuildExternNodes}) {
+            tools.started.clear();
+            EXPECT_EQ(build(mode), (Lines{"--- Executing makefile ...", Done})) << mode;
+            EXPECT_EQ(tools.started, (Lines{std::string("make -f ") + name})) << mode;
+        }
     }
 }
 
@@ -314,12 +336,94 @@ TEST_F(BuilderTest, MultipleCodeResources) {
 
 TEST_F(BuilderTest, FailedGenerationEndsTheBuild) {
     generator.succeeds = false;
-    EXPECT_EQ(build(BuildAll), (Lines{Generate, Done}));
+    EXPECT_EQ(build(BuildAll),
+              (Lines{Generate, Done, "--- Errors ---", "Resources not generated"}));
     EXPECT_TRUE(tools.started.empty());
-    EXPECT_TRUE(builder.generationFailed());
+    EXPECT_FALSE(builder.succeeded());
     generator.succeeds = true;
-    build(BuildGenerate);
-    EXPECT_FALSE(builder.generationFailed());
+    EXPECT_EQ(build(BuildGenerate), (Lines{Generate, GenerateHeader, Done}));
+    EXPECT_TRUE(builder.succeeded());
+}
+
+// A build succeeds only when every step ran and ended well and no tool reported an
+// error; a failed one ends its output with the same list --build prints.
+TEST_F(BuilderTest, SuccessNeedsEveryStepToEndWell) {
+    settings.association[0] = {"*.asm", "pila @.asm", true, false};
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> arrange;
+        bool succeeded;
+        Lines closing; // what follows "--- Done ---"
+    };
+    const std::vector<Case> cases = {
+        {"EveryStepWell", BuildAll, [] {}, true, {}},
+        {"WarningsOnly",
+         BuildAll,
+         [&] { tools.printed["util.c"] = "util.c:1: warning: empty body\n"; },
+         true,
+         {}},
+        {"StatusWithoutMessage",
+         BuildAll,
+         [&] { tools.exitCodes["util.c"] = 1; },
+         false,
+         {"--- Errors ---", "m68k-palmos-coff-gcc exited with status 1"}},
+        {"ErrorLineWithStatusZero",
+         BuildAll,
+         [&] { tools.printed["main.c"] = "main.c:2: parse error before `{'\n"; },
+         false,
+         {"--- Errors ---", "main.c:2: parse error before `{'"}},
+        {"EndedBySignal",
+         BuildAll,
+         [&] { tools.exitCodes["build-prc"] = -1; },
+         false,
+         {"--- Errors ---", "build-prc was ended by a signal"}},
+        {"FailedMake",
+         BuildMake,
+         [&] {
+             project.tree.section(SectionExtern).addChild("Makefile");
+             tools.exitCodes["make"] = 2;
+         },
+         false,
+         {"--- Errors ---", "make exited with status 2"}},
+        {"FailedExternCommand",
+         BuildExternNodes,
+         [&] {
+             project.tree.section(SectionExtern).addChild("boot.asm");
+             tools.exitCodes["pila"] = 1;
+         },
+         false,
+         {"--- Errors ---", "pila exited with status 1"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        tools.printed.clear();
+        tools.exitCodes.clear();
+        project.tree.section(SectionExtern).clearChildren();
+        c.arrange();
+        Lines lines = build(c.mode);
+        EXPECT_EQ(builder.succeeded(), c.succeeded) << c.name;
+        auto done = std::find(lines.begin(), lines.end(), Done);
+        ASSERT_NE(done, lines.end()) << c.name;
+        EXPECT_EQ(Lines(done + 1, lines.end()), c.closing) << c.name;
+    }
+}
+
+// One message, and no tool after it: the next ones would fail the same way.
+TEST_F(BuilderTest, ToolThatCannotStartEndsTheBuildWithOneMessage) {
+    tools.missing = {"m68k-palmos-coff-gcc"};
+    EXPECT_EQ(build(BuildAll),
+              (Lines{Generate, Pilrc, CompileMain, " Unable to create Process", Done,
+                     "--- Errors ---", "m68k-palmos-coff-gcc could not be started"}));
+    EXPECT_EQ(tools.started.size(), 2u);
+    EXPECT_FALSE(builder.succeeded());
+    ASSERT_EQ(messages.plainMessages.size(), 1u);
+    EXPECT_EQ(messages.plainMessages[0],
+              " Unable to create Process !!!\n\nm68k-palmos-coff-gcc -O1 -c \"main.c\" -o "
+              "\"main.o\"\n\nMake sure that this executive is in your search path.\nOr give "
+              "the directory of m68k-palmos-coff-gcc as \"GCC Path:\" on the Path page of "
+              "Environment Options (Tools menu) and check the box that uses these paths.");
+    EXPECT_EQ(feedback.log.back(), "finished clean Hello.rcp");
 }
 
 TEST_F(BuilderTest, ClosedProjectShowsAMessageOnly) {
@@ -346,7 +450,7 @@ TEST_F(BuilderTest, ExternNodesRunThroughPipeOrConsole) {
     EXPECT_EQ(build(BuildExternNodes), (Lines{"--- PILRC -q \"demo.prc\"", "--- pila \"boot.asm\"",
                                               "--- Executing makefile ...", Done}));
     EXPECT_EQ(console.commands, (Lines{"PILRC -q \"demo.prc\""}));
-    EXPECT_EQ(tools.started, (Lines{"pila boot.asm", "make"}));
+    EXPECT_EQ(tools.started, (Lines{"pila boot.asm", "make -f Makefile"}));
 }
 
 TEST_F(BuilderTest, RunCommandKeepsTheOutputAndParsesNothing) {

@@ -103,7 +103,9 @@ TEST_F(EndToEndBuildTest, CompilerErrorsLeadToTheSourceLine) {
 TEST_F(EndToEndBuildTest, CompileResourcesOnAMissingScript) {
     EXPECT_EQ(build(BuildResources),
               (Lines{tool("pilrc -q \"Hello.rcp\""), "pilrc: error : Unable to open Hello.rcp",
-                     "--- Done ---"}));
+                     "--- Done ---", "--- Errors ---", "pilrc: error : Unable to open Hello.rcp",
+                     "pilrc exited with status 1"}));
+    EXPECT_FALSE(builder.succeeded());
     EXPECT_TRUE(generator.calls.empty());
     EXPECT_EQ(errors.shown, (Lines{"pilrc: error : Unable to open Hello.rcp"}));
 }
@@ -123,12 +125,14 @@ TEST_F(EndToEndBuildTest, MultipleCodeResourcesWithOneRoFile) {
     EXPECT_TRUE(errors.shown.empty());
 }
 
-TEST_F(EndToEndBuildTest, MissingToolIsReportedAndTheBuildGoesOn) {
+TEST_F(EndToEndBuildTest, MissingToolIsReportedOnceAndEndsTheBuild) {
     settings.path.gcc = dir.file("no-tools-here");
     build(BuildUnits);
-    EXPECT_EQ(messages.plainMessages.size(), 2u);
+    EXPECT_EQ(messages.plainMessages.size(), 1u);
     Lines lines = output.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), " Unable to create Process"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " Unable to create Process"), 1);
+    EXPECT_EQ(lines.back(), "m68k-palmos-coff-gcc could not be started");
+    EXPECT_FALSE(builder.succeeded());
 }
 
 } // namespace

@@ -36,9 +36,11 @@ protected:
         ToolCommand command{"sh -c ...", "/bin/sh", {}};
         command.add("-c");
         command.add(script);
-        runner.executePipe(command, directory.path(), IntegerFieldTextsOf(Settings{}));
+        result = runner.executePipe(command, directory.path(), IntegerFieldTextsOf(Settings{}));
         return output.lines();
     }
+
+    CommandResult result;
 
     TempDirectory directory;
     RecordingReporter messages;
@@ -68,6 +70,24 @@ TEST_F(PosixPipeTest, LineEndsOfARealChild) {
     EXPECT_TRUE(messages.plainMessages.empty());
 }
 
+TEST_F(PosixPipeTest, HowTheChildEndedIsReturned) {
+    struct Case {
+        const char* script;
+        CommandResult::End end;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"echo fine", CommandResult::End::Exited, 0},
+        {"echo broken; exit 3", CommandResult::End::Exited, 3},
+        {"kill -9 $$", CommandResult::End::Exited, -1},
+    };
+    for (const Case& c : cases) {
+        runShell(c.script);
+        EXPECT_EQ(result.end, c.end) << c.script;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.script;
+    }
+}
+
 TEST_F(PosixPipeTest, OutputLargerThanThePipeDoesNotBlock) {
     std::vector<std::string> lines =
         runShell("i=0; while [ $i -lt 30000 ]; do echo \"line $i\"; i=$((i+1)); done");
@@ -77,10 +97,13 @@ TEST_F(PosixPipeTest, OutputLargerThanThePipeDoesNotBlock) {
 
 TEST_F(PosixPipeTest, MissingProgramIsReported) {
     ToolCommand command{"no-such-palm-tool -q", "no-such-palm-tool", {}};
-    runner.executePipe(command, directory.path(), IntegerFieldTextsOf(Settings{}));
+    result = runner.executePipe(command, directory.path(), IntegerFieldTextsOf(Settings{}));
     ASSERT_EQ(messages.plainMessages.size(), 1u);
-    EXPECT_NE(messages.plainMessages[0].find("no-such-palm-tool -q"), std::string::npos);
+    EXPECT_EQ(messages.plainMessages[0], " Unable to create Process !!!\n\nno-such-palm-tool "
+                                         "-q\n\nMake sure that this executive is in your search "
+                                         "path.");
     EXPECT_EQ(output.lines(), (std::vector<std::string>{" Unable to create Process"}));
+    EXPECT_EQ(result.end, CommandResult::End::NotStarted);
 }
 
 TEST_F(PosixPipeTest, StopReturnsAtOnceAndASecondStopEndsTheChild) {
@@ -89,6 +112,7 @@ TEST_F(PosixPipeTest, StopReturnsAtOnceAndASecondStopEndsTheChild) {
     std::vector<std::string> lines = runShell("echo started; exec sleep 30");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(lines, (std::vector<std::string>{"started"}));
+    EXPECT_EQ(result.end, CommandResult::End::Abandoned);
     EXPECT_TRUE(runner.hasAbandonedChildren());
     runner.stop();
     EXPECT_FALSE(runner.hasAbandonedChildren());

@@ -79,6 +79,7 @@ ProcessOutput PosixProcessRunner::poll(std::size_t maxBytes, int timeoutMs) {
             reap(WNOHANG);
         }
         result.ended = exited_;
+        result.exitCode = exitCode_;
         return result;
     }
     pollfd ready{pipe_, POLLIN, 0};
@@ -93,6 +94,7 @@ ProcessOutput PosixProcessRunner::poll(std::size_t maxBytes, int timeoutMs) {
         closePipe();
         reap(WNOHANG);
         result.ended = exited_;
+        result.exitCode = exitCode_;
     } else if (errno != EAGAIN && errno != EINTR) {
         result.error = std::strerror(errno);
     }
@@ -122,6 +124,8 @@ void PosixProcessRunner::reap(int options) {
         return;
     int status = 0;
     pid_t done = waitpid(pid_, &status, options);
+    if (done == pid_)
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (done == pid_ || (done < 0 && errno == ECHILD))
         exited_ = true;
 }

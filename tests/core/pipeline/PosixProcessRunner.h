@@ -25,6 +25,7 @@ private:
     pid_t pid_ = -1;
     int pipe_ = -1;
     bool exited_ = true;
+    int exitCode_ = 0;
 };
 
 class PosixProcessLauncher : public ProcessLauncher {

@@ -1,5 +1,6 @@
 #include "core/pipeline/ResourceScriptGenerator.h"
 
+#include "BuildFakes.h"
 #include "BuildTestSupport.h"
 #include "core/project/NewProject.h"
 
@@ -8,11 +9,6 @@
 
 namespace quillane {
 namespace {
-
-class FixedClock : public Clock {
-public:
-    DateTimeText now() const override { return {"22.12.2026", "01:20:00"}; }
-};
 
 class ResourceScriptGeneratorTest : public testing::Test {
 protected:
@@ -27,7 +23,7 @@ protected:
     test::TempDirectory dir;
     Project project;
     Settings settings;
-    FixedClock clock;
+    test::FixedClock clock;
     test::RecordingReporter messages;
     ResourceScriptGenerator generator{project, settings, clock};
 };

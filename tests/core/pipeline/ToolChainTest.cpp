@@ -1,6 +1,8 @@
 #include "core/pipeline/ToolChain.h"
 
 #include "BuildTestSupport.h"
+#include "core/pipeline/Builder.h"
+#include "core/project/Sections.h"
 #include "support/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ namespace quillane {
 namespace {
 
 using test::TempDirectory;
+namespace fs = std::filesystem;
 
 const ProjectNames Hello{"Hello", "Hello", "HELO"};
 
@@ -161,7 +164,7 @@ TEST(ToolChain, PilrcDirectoryAppliesOnlyToPilrc) {
     ToolCommand pilrc = ToolChain(settings, Hello).compileResources();
     EXPECT_EQ(pilrc.display, "/opt/pilrc/pilrc -q \"Hello.rcp\"");
     EXPECT_EQ(pilrc.program, "/opt/pilrc/pilrc");
-    EXPECT_EQ(ToolChain(settings, Hello).make().display, "make");
+    EXPECT_EQ(ToolChain(settings, Hello).make("Makefile").display, "make -f \"Makefile\"");
 }
 
 std::vector<std::string> Words(const ToolCommand& command) {
@@ -244,6 +247,27 @@ TEST(ToolChain, PatternsExpandInTheWorkingDirectory) {
                                         "tAIB03e8.bin", "tver0001.bin"}));
     TempDirectory empty;
     EXPECT_EQ(ExpandArguments(command, empty.path()),
+              (std::vector<std::string>{"Hello.prc", "Hello", "HELO", "*.grc", "*.bin"}));
+}
+
+// A data resource's file is the project's, not a resource file of pilrc's: build-prc
+// would take it as a resource whatever it holds.
+TEST(ToolChain, PatternsNeverTakeAFileTheProjectNames) {
+    TempDirectory directory;
+    Project project;
+    test::MakeProject(project, directory.path(), "Hello", {"main.c"}, {"prebuilt.grc"});
+    project.tree.program().child(6).setText("HELO");
+    ProjectNode& data = project.tree.section(SectionData).addChild("Data1100");
+    for (const char* field : {"1100", "table.bin", "tabl"})
+        data.addChild(field);
+    for (const char* name : {"table.bin", "prebuilt.grc", "tver0001.bin"})
+        directory.write(name, "");
+    const Settings settings;
+    ToolChain tools(settings, ProjectNamesOf(project));
+    EXPECT_EQ(ExpandArguments(tools.buildPrcSingle(), directory.path()),
+              (std::vector<std::string>{"Hello.prc", "Hello", "HELO", "*.grc", "tver0001.bin"}));
+    fs::remove(directory.file("tver0001.bin"));
+    EXPECT_EQ(ExpandArguments(tools.buildPrcSingle(), directory.path()),
               (std::vector<std::string>{"Hello.prc", "Hello", "HELO", "*.grc", "*.bin"}));
 }
 

@@ -10,6 +10,7 @@
 #include "core/project/ResourceOperations.h"
 #include "core/project/TextHelpers.h"
 #include "support/Fifo.h"
+#include "core/project/ProjectSideFiles.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
@@ -39,14 +40,27 @@ protected:
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}));
     }
+    // Files beside the project other than the side files opening writes (the ".def" and the
+    // user-defined files): temporary files and copies left behind.
+    std::size_t filesBesideSideFiles() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".def" && !name.starts_with("UserDefined."))
+                ++count;
+        }
+        return count;
+    }
     bool open(const std::string& path) { return OpenProject(session, path); }
 
     test::TempDir dir;
     test::RecordingReporter reporter;
     test::FakeProjectHost host;
+    test::FakeFonts fonts;
+    test::ScratchSettings settings;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 TEST_F(ProjectFileTest, OpensACurrentFile) {
@@ -62,15 +76,16 @@ TEST_F(ProjectFileTest, OpensACurrentFile) {
     EXPECT_EQ(project.nextFontId, 128);
     EXPECT_EQ(project.tree.section(SectionUnits).child(0).imageIndex(), ImageMainSource);
     EXPECT_EQ(project.tree.section(SectionResource).child(1).imageIndex(), ImageSource);
-    EXPECT_EQ(host.setting("Project", "Last"), path);
+    EXPECT_EQ(settings.read("Project", "Last"), path);
     EXPECT_EQ(host.currentDirectory, dir.path().string());
     EXPECT_EQ(host.projectCaption, "Game");
     EXPECT_EQ(host.mainCaption, "Quillane - " + path);
     EXPECT_TRUE(host.commandsEnabled);
     EXPECT_TRUE(host.happened("clearErrorList"));
-    EXPECT_TRUE(host.happened("writeDefFile"));
+    EXPECT_EQ(ReadFile(file("Game.def")),
+              "application { \"Game\" Game }\r\n\r\nmultiple code { \"section1\" }\r\n");
     EXPECT_TRUE(reporter.messages.empty());
-    EXPECT_EQ(filesInDir(), 1u);
+    EXPECT_EQ(filesInDir(), 2u);
 }
 
 TEST_F(ProjectFileTest, MissingFileIsReportedAndTheCurrentProjectStays) {
@@ -109,11 +124,11 @@ TEST_F(ProjectFileTest, CustomFontsAreLoadedAndSetTheNextFontId) {
             font.addChild(text);
     }
     WriteFile(file("Fonts.ppp"), WriteProjectText(scratch.tree));
-    host.failingFonts.insert(file("130.txt"));
+    fonts.failing.insert("130.txt");
     ASSERT_TRUE(open(file("Fonts.ppp")));
-    // Stored names resolve against the project folder, whatever the current directory.
-    EXPECT_EQ(host.loadedFonts, (std::vector<std::pair<int, std::string>>{{140, file("140.txt")},
-                                                                          {130, file("130.txt")}}));
+    // Stored names are the project's, whatever the current directory.
+    EXPECT_EQ(fonts.loaded, (std::vector<std::pair<int, std::string>>{{140, file("140.txt")},
+                                                                      {130, file("130.txt")}}));
     EXPECT_EQ(project.nextFontId, 141);
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageWarning);
@@ -157,7 +172,7 @@ TEST_F(ProjectFileTest, MalformedFilesGiveOneErrorAndChangeNothing) {
         EXPECT_EQ(filesInDir(), before);
         EXPECT_TRUE(project.projectOpen);
         EXPECT_EQ(project.name, "Current");
-        EXPECT_EQ(host.setting("Project", "Last"), file("Current.ppp"));
+        EXPECT_EQ(settings.read("Project", "Last"), file("Current.ppp"));
     }
 }
 
@@ -199,7 +214,8 @@ TEST_F(ProjectFileTest, OldFileIsConvertedOnDiskWithItsOriginalKept) {
     EXPECT_EQ(project.tree.program().childCount(), 15u);
     EXPECT_EQ(project.tree.program().child(12).text(), "1");
     EXPECT_EQ(project.tree.section(SectionAlerts).child(0).child(6).text(), "0");
-    EXPECT_TRUE(host.happened("createUserDefinedFiles"));
+    EXPECT_EQ(ReadFile(file("UserDefined.rcp")), SectionComment(53, "User Defined RCP") + "\r\n");
+    EXPECT_EQ(ReadFile(file("UserDefined.h")), SectionComment(53, "User Defined H") + "\r\n");
     // The file holds the text pass's result; the tree's conversions wait for the save.
     const std::string repaired = RepairProjectText(original).text();
     EXPECT_EQ(ReadFile(path), repaired);
@@ -339,7 +355,7 @@ TEST_F(ProjectFileTest, RepairThatCannotBeWrittenOpensInMemoryOnly) {
     WriteFile(path, original);
     ASSERT_TRUE(open(path));
     EXPECT_EQ(ReadFile(path), original);
-    EXPECT_EQ(filesInDir(), 1u);
+    EXPECT_EQ(filesBesideSideFiles(), 1u);
     EXPECT_TRUE(project.resourcesChanged);
     EXPECT_EQ(project.tree.program().child(12).text(), "1");
     ASSERT_EQ(reporter.messages.size(), 1u);
@@ -398,10 +414,10 @@ TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
     EXPECT_NE(second, first);
 
     WriteFile(path, "sentinel");
-    host.settings.clear();
+    fs::remove(settings.file.path());
     ASSERT_TRUE(SaveProject(session));
     EXPECT_EQ(ReadFile(path), "sentinel");
-    EXPECT_EQ(host.setting("Project", "Last"), path);
+    EXPECT_EQ(settings.read("Project", "Last"), path);
 
     WriteFile(path, second);
     project.tree.section(SectionUnits).addChild("more.c");
@@ -409,11 +425,11 @@ TEST_F(ProjectFileTest, SavingTwiceWritesOnceAndKeepsTheFirstBackup) {
     ASSERT_TRUE(SaveProject(session));
     EXPECT_EQ(ReadFile(file("Game.~pp")), first);
     EXPECT_NE(ReadFile(path).find("\tmore.c\r\n"), std::string::npos);
-    EXPECT_EQ(filesInDir(), 2u);
+    EXPECT_EQ(filesBesideSideFiles(), 2u);
 }
 
 TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
-    host.writeSetting("Options", "BackupPRJ", "0");
+    settings.file.writeString("Options", "BackupPRJ", "0");
     ASSERT_TRUE(open(writeProject("Game")));
     project.markChanged();
     ASSERT_TRUE(SaveProject(session));
@@ -422,7 +438,7 @@ TEST_F(ProjectFileTest, BackupOffWritesNoBackup) {
 
 // No temporary file fits beside a name this long.
 TEST_F(ProjectFileTest, FailedWriteLeavesThePreviousFile) {
-    host.writeSetting("Options", "BackupPRJ", "0");
+    settings.file.writeString("Options", "BackupPRJ", "0");
     const std::string path = writeProject(std::string(246, 'g'));
     const std::string previous = ReadFile(path);
     ASSERT_TRUE(open(path));
@@ -433,7 +449,7 @@ TEST_F(ProjectFileTest, FailedWriteLeavesThePreviousFile) {
     ASSERT_EQ(reporter.messages.size(), 1u);
     EXPECT_EQ(reporter.messages[0].kind, MessageError);
     EXPECT_NE(reporter.messages[0].text.find(path), std::string::npos);
-    EXPECT_EQ(filesInDir(), 1u);
+    EXPECT_EQ(filesBesideSideFiles(), 1u);
 
     // The prompt does not go on as if saved.
     reporter.answers.push_back(ResultYes);
@@ -479,7 +495,7 @@ TEST_F(ProjectFileTest, NewProjectIsSavedAndLeftChangedForTheFirstBuild) {
     EXPECT_EQ(host.projectCaption, "Game");
     EXPECT_EQ(host.mainCaption, "Quillane - " + file("Game.ppp"));
     EXPECT_TRUE(host.commandsEnabled);
-    EXPECT_EQ(host.setting("Project", "Last"), file("Game.ppp"));
+    EXPECT_EQ(settings.read("Project", "Last"), file("Game.ppp"));
     EXPECT_EQ(ReadFile(file("Game.def")),
               "application { \"Game\" Game }\r\n\r\nmultiple code { \"section1\" }\r\n");
 }
@@ -501,7 +517,7 @@ TEST_F(ProjectFileTest, SaveAsRenamesScriptAndHeader) {
     EXPECT_EQ(project.tree.section(SectionResource).child(1).text(), "New.h");
     EXPECT_EQ(host.projectCaption, "New");
     EXPECT_EQ(host.mainCaption, "Quillane - " + file("New.ppp"));
-    EXPECT_EQ(host.setting("Project", "Last"), file("New.ppp"));
+    EXPECT_EQ(settings.read("Project", "Last"), file("New.ppp"));
     EXPECT_TRUE(fs::exists(file("Old.ppp")));
     EXPECT_EQ(ReadFile(file("New.ppp")), WriteProjectText(project.tree));
 
@@ -545,9 +561,9 @@ TEST_F(ProjectFileTest, CloseEmptiesEverythingAndFillsTheReopenList) {
     EXPECT_FALSE(host.commandsEnabled);
     for (const char* event : {"closeProjectPages", "clearOutput", "closeResourceEditor"})
         EXPECT_TRUE(host.happened(event)) << event;
-    EXPECT_EQ(host.fontUnloads, 3);
+    EXPECT_EQ(fonts.unloads, 3);
     EXPECT_TRUE(CloseProject(session, true));
-    EXPECT_EQ(host.fontUnloads, 3);
+    EXPECT_EQ(fonts.unloads, 3);
 }
 
 TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {

@@ -96,9 +96,11 @@ protected:
     fs::path newDir = dir / "New";
     test::RecordingReporter reporter;
     test::FakeProjectHost host;
+    test::FakeFonts fonts;
+    test::ScratchSettings settings;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 TEST_F(SaveAsFolderTest, YesCopiesTheRelativeFilesAndKeepsADifferentOneAlreadyThere) {
@@ -204,9 +206,11 @@ TEST(NewProjectFile, NamesItsIconsByFileName) {
     test::TempDir dir;
     test::RecordingReporter reporter;
     test::FakeProjectHost host;
+    test::FakeFonts fonts;
+    test::ScratchSettings settings;
     Project project;
     RecentLists recent;
-    ProjectSession session{project, host, recent};
+    ProjectSession session{project, host, settings.file, fonts, recent};
     fs::create_directory(dir / "Demo");
     NewProject(session, (dir / "Demo" / "Demo.ppp").string(), Templates.string(), 1001);
     ASSERT_TRUE(reporter.messages.empty()) << reporter.messages.front().text;

@@ -4,6 +4,8 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/Sections.h"
+#include "core/shell/IniFile.h"
+#include "support/TempDir.h"
 
 #include <map>
 #include <set>
@@ -13,8 +15,7 @@
 
 namespace quillane::test {
 
-// Answers the project file code as the windows and the settings store would, and records
-// what it was asked to do.
+// Answers the project file code as the windows would, and records what it was asked to do.
 class FakeProjectHost : public ProjectHost {
 public:
     std::string chooseFileToOpen(const FileDialogRequest& request) override {
@@ -25,22 +26,9 @@ public:
         dialogs.push_back(request);
         return saveAnswer;
     }
-    std::string readSetting(const std::string& section, const std::string& key) override {
-        auto it = settings.find({section, key});
-        return it == settings.end() ? std::string() : it->second;
-    }
-    void writeSetting(const std::string& section, const std::string& key,
-                      const std::string& value) override {
-        settings[{section, key}] = value;
-    }
     void setCurrentDirectory(const std::string& directory) override {
         currentDirectory = directory;
     }
-    bool loadCustomFont(int fontId, const std::string& path) override {
-        loadedFonts.emplace_back(fontId, path);
-        return !failingFonts.count(path);
-    }
-    void unloadAllCustomFonts() override { ++fontUnloads; }
     void setProjectCaption(const std::string& caption) override { projectCaption = caption; }
     void setMainCaption(const std::string& caption) override { mainCaption = caption; }
     void enableProjectCommands(bool enabled) override { commandsEnabled = enabled; }
@@ -49,12 +37,7 @@ public:
     void clearOutput() override { events.push_back("clearOutput"); }
     void closeResourceEditor() override { events.push_back("closeResourceEditor"); }
     void recentListsChanged() override { events.push_back("recentListsChanged"); }
-    void writeDefFileIfMissing() override { events.push_back("writeDefFile"); }
-    void createUserDefinedFiles() override { events.push_back("createUserDefinedFiles"); }
 
-    std::string setting(const std::string& section, const std::string& key) {
-        return readSetting(section, key);
-    }
     bool happened(const std::string& event) const {
         for (const std::string& e : events)
             if (e == event)
@@ -65,15 +48,39 @@ public:
     std::string openAnswer;
     std::string saveAnswer;
     std::vector<FileDialogRequest> dialogs;
-    std::map<std::pair<std::string, std::string>, std::string> settings;
     std::string currentDirectory;
-    std::vector<std::pair<int, std::string>> loadedFonts;
-    std::set<std::string> failingFonts;
-    int fontUnloads = 0;
     std::string projectCaption;
     std::string mainCaption;
     bool commandsEnabled = false;
     std::vector<std::string> events;
+};
+
+// The custom font table, recording what it loads; a file whose name ends in one of
+// `failing` does not load.
+class FakeFonts : public ProjectFonts {
+public:
+    bool load(int fontId, const std::string& path) override {
+        loaded.emplace_back(fontId, path);
+        for (const std::string& name : failing)
+            if (path.ends_with(name))
+                return false;
+        return true;
+    }
+    void unloadAll() override { ++unloads; }
+
+    std::vector<std::pair<int, std::string>> loaded;
+    std::set<std::string> failing;
+    int unloads = 0;
+};
+
+// A settings file of its own, beside no project.
+struct ScratchSettings {
+    TempDir dir;
+    IniFile file{dir / "quillane.ini"};
+
+    std::string read(const std::string& section, const std::string& key) const {
+        return file.readString(section, key, "");
+    }
 };
 
 // The fifteen sections and a current-format Program node, as a new project named `name`

@@ -26,20 +26,17 @@ TEST(RecentListTest, MostRecentFirstWithoutDuplicatesCutAtTen) {
 }
 
 TEST(RecentListTest, LoadsAndSavesTheLastOpenKeys) {
-    test::FakeProjectHost host;
-    host.writeSetting("LastOpen", "Project_0", "/a.ppp");
-    host.writeSetting("LastOpen", "Project_2", "/b.ppp");
-    host.writeSetting("LastOpen", "Project_3", "/a.ppp");
-    host.writeSetting("LastOpen", "File_9", "/main.c");
-    const RecentLists lists = LoadRecentLists(host);
+    test::TempDir dir;
+    test::WriteFile(dir / "read.ini", "[LastOpen]\nProject_0=/a.ppp\nProject_2=/b.ppp\n"
+                                      "Project_3=/a.ppp\nFile_9=/main.c\n");
+    const RecentLists lists = LoadRecentLists(IniFile(dir / "read.ini"));
     EXPECT_EQ(lists.projects, (RecentList{"/a.ppp", "/b.ppp"}));
     EXPECT_EQ(lists.files, (RecentList{"/main.c"}));
 
-    test::FakeProjectHost saved;
+    IniFile saved(dir / "saved.ini");
     SaveRecentLists(saved, lists);
-    EXPECT_EQ(saved.settings.size(), 3u);
-    EXPECT_EQ(saved.setting("LastOpen", "Project_1"), "/b.ppp");
-    EXPECT_EQ(saved.setting("LastOpen", "File_0"), "/main.c");
+    EXPECT_EQ(test::ReadFile(dir / "saved.ini"),
+              "[LastOpen]\nProject_0=/a.ppp\nProject_1=/b.ppp\nFile_0=/main.c\n");
 }
 
 TEST(RecentListTest, ReopenMenuSeparatesProjectsFromFiles) {
@@ -62,7 +59,6 @@ struct StartupCase {
     std::string argument2;
     std::string last;
     bool opens;
-    bool generate;
     bool usage;
     bool storePosition;
 };
@@ -73,21 +69,20 @@ TEST(PlanStartupTest, ArgumentsAndTheLastProject) {
     test::WriteFile(game, "x");
     const std::string missing = (dir / "Missing.ppp").string();
     const std::vector<StartupCase> cases = {
-        {"no arguments, last project", "", "", game, true, false, false, true},
-        {"no arguments, last gone", "", "", missing, false, false, false, true},
-        {"project given", game, "", missing, true, false, false, true},
-        {"generate", game, "-g", "", true, true, false, false},
-        {"usage alone", "-?", "", game, false, false, true, true},
-        {"usage as switch", game, "-?", "", true, false, true, false},
-        {"generate without project", "-g", "", game, false, false, false, true},
-        {"missing project with generate", missing, "-g", game, false, true, false, false},
-        {"directory", dir.path().string(), "", "", false, false, false, true},
+        {"no arguments, last project", "", "", game, true, false, true},
+        {"no arguments, last gone", "", "", missing, false, false, true},
+        {"project given", game, "", missing, true, false, true},
+        {"generate", game, "-g", "", true, false, false},
+        {"usage alone", "-?", "", game, false, true, true},
+        {"usage as switch", game, "-?", "", true, true, false},
+        {"generate without project", "-g", "", game, false, false, true},
+        {"missing project with generate", missing, "-g", game, false, false, false},
+        {"directory", dir.path().string(), "", "", false, false, true},
     };
     for (const StartupCase& c : cases) {
         SCOPED_TRACE(c.name);
         const StartupPlan plan = PlanStartup(c.argument1, c.argument2, c.last);
         EXPECT_EQ(plan.projectPath, c.opens ? game : std::string());
-        EXPECT_EQ(plan.generateIfOpen, c.generate);
         EXPECT_EQ(plan.showUsage, c.usage);
         EXPECT_EQ(plan.storeWindowPosition, c.storePosition);
     }

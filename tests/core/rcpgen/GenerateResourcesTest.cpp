@@ -97,6 +97,34 @@ TEST_F(GenerateResourcesTest, HeaderKeepsItsDateWhenNotRewritten) {
     EXPECT_EQ(dateLine("Demo.rcp"), "//    Date: 22/12/2026  2:00");
 }
 
+// The build regenerates a file that holds no generated block, such as a new project's
+// empty header, whatever the change flags say.
+TEST_F(GenerateResourcesTest, GeneratedFilesAreToldFromEmptyAndForeignOnes) {
+    ASSERT_TRUE(generate(true).ok());
+    const std::string script = read("Demo.rcp");
+    std::string lfOnly = read("Demo.h");
+    lfOnly.erase(std::remove(lfOnly.begin(), lfOnly.end(), '\r'), lfOnly.end());
+    write("LfOnly.h", lfOnly);
+    write("Empty.h", "");
+    write("Foreign.h", "#define IconID 1001\r\n");
+    write("CutShort.rcp", script.substr(0, script.find("// Resource File")));
+    struct Case {
+        const char* file;
+        GeneratedFile which;
+        bool generated;
+    };
+    const std::vector<Case> cases = {
+        {"Demo.rcp", GeneratedFile::Script, true},   {"Demo.h", GeneratedFile::Header, true},
+        {"LfOnly.h", GeneratedFile::Header, true},   {"Demo.rcp", GeneratedFile::Header, false},
+        {"Demo.h", GeneratedFile::Script, false},    {"Empty.h", GeneratedFile::Header, false},
+        {"Foreign.h", GeneratedFile::Header, false}, {"CutShort.rcp", GeneratedFile::Script, false},
+        {"Missing.h", GeneratedFile::Header, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HoldsGeneratedFrame((directory / c.file).string(), c.which), c.generated)
+            << c.file;
+}
+
 TEST_F(GenerateResourcesTest, WithoutHeaderFlagNoHeaderIsCreated) {
     ASSERT_TRUE(generate(false).ok());
     EXPECT_EQ(files(), Lines{"Demo.rcp"});
