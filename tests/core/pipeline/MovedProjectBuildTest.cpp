@@ -122,8 +122,7 @@ TEST_F(MovedProjectBuildTest, TheSampleBuildsWhereverItsFolderIs) {
     EXPECT_TRUE(fs::exists(moved / "Hello.prc"));
 }
 
-// Disabled while a new project stores its icon pictures by full path: pilrc then looks
-// for them in the old folder. Enable it once they are stored by file name.
+// A new project names its icon pictures by file name, so pilrc finds them in the new folder.
 TEST_F(MovedProjectBuildTest, ANewProjectBuildsWhereverItsFolderIs) {
     const fs::path old = fs::path(dir.path()) / "old";
     const fs::path moved = fs::path(dir.path()) / "moved";
