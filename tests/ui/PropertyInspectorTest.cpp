@@ -251,6 +251,26 @@ TEST_F(PropertyInspectorTest, ControlsListSelectsAndIsHiddenWithoutADesigner) {
     EXPECT_EQ(controls->count(), 0);
 }
 
+// Typed characters of the Palm set are stored as their Palm bytes and shown back as typed;
+// picture cells are file paths and keep the file system's encoding.
+TEST_F(PropertyInspectorTest, CellsHoldPalmTextAndPicturePaths) {
+    show(button);
+    const QString typed = QString::fromUtf8("5\u20AC \u201CHi\u201D\u2026\u2122 \u2663");
+    grid()->item(row("Label Text"), 1)->setText(typed);
+    EXPECT_EQ(button.text, "5\x80 \x93Hi\x94\x85\x99 \x8E");
+    EXPECT_EQ(cell("Label Text"), typed);
+    grid()->item(row("Label Text"), 1)->setText(QString::fromUtf8("\u4E2D"));
+    EXPECT_EQ(button.text, "?");
+
+    CONTROL bitmap;
+    bitmap.kind = ElementBitmap;
+    bitmap.pictures[0] = "caf\xC3\xA9.bmp";
+    show(bitmap);
+    EXPECT_EQ(cell("Picture BW"), QString::fromUtf8("caf\u00E9.bmp"));
+    grid()->item(row("Picture BW"), 1)->setText(QString::fromUtf8("\u00E9t\u00E9.bmp"));
+    EXPECT_EQ(bitmap.pictures[0], "\xC3\xA9t\xC3\xA9.bmp");
+}
+
 TEST(PropertyInspectorPageTest, IsTheProjectWindowsPropertiesPage) {
     TfProject window;
     auto* pages = window.findChild<QTabWidget*>();

@@ -4,6 +4,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/designer/PalmReadout.h"
+#include "ui/shell/Text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -318,7 +319,7 @@ void TfForm::setPointerShape(PointerShape shape) {
 }
 
 void TfForm::setCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(ToQString(caption));
 }
 
 void TfForm::recordsChanged() {

@@ -13,16 +13,17 @@
 #include "core/shell/ExternalTools.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
-#include "ui/pipeline/BuildController.h"
-#include "ui/pipeline/TfRes.h"
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/designer/TfForm.h"
+#include "ui/pipeline/BuildController.h"
+#include "ui/pipeline/TfRes.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
+#include "ui/shell/Utf8.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -167,7 +168,7 @@ void ApplicationSession::loadSettings() {
         tools.push_back({n, settings_.tools.captions[static_cast<std::size_t>(n - FirstUserTool)],
                          settings_.tools.paths[static_cast<std::size_t>(n - 1)]});
     main_->setUserTools(tools);
-    output_->setOutputFont(ToQString(display.outFontName), display.outFontSize);
+    output_->setOutputFont(FromUtf8View(display.outFontName), display.outFontSize);
     project_->setExpandSetting(display.expand);
     project_->inspector()->setOptions(settings_.options);
     applyDesignerSettings();
@@ -292,13 +293,14 @@ std::string ApplicationSession::chooseFileToSave(const FileDialogRequest& reques
 std::string ApplicationSession::showFileDialog(const FileDialogRequest& request, bool save) {
     const QString start = PathToQString(request.startDirectory.empty() ? fs::current_path().string()
                                                                        : request.startDirectory);
-    QFileDialog dialog(main_.get(), ToQString(request.title), start, DialogFilter(request.filter));
+    QFileDialog dialog(main_.get(), FromUtf8View(request.title), start,
+                       DialogFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(ToQString(request.defaultExtension.substr(1)));
+        dialog.setDefaultSuffix(PathToQString(request.defaultExtension.substr(1)));
     if (!request.fileName.empty())
         dialog.selectFile(PathToQString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -329,7 +331,7 @@ void ApplicationSession::unloadAllCustomFonts() {
 }
 
 void ApplicationSession::setProjectCaption(const std::string& caption) {
-    project_->setWindowTitle(caption.empty() ? QString("Project") : ToQString(caption));
+    project_->setWindowTitle(caption.empty() ? QString("Project") : PathToQString(caption));
 }
 
 void ApplicationSession::setMainCaption(const std::string& caption) {
