@@ -402,7 +402,7 @@ TEST_F(TfMainTest, ReopenMenuListsProjectsThenFiles) {
     window.setServices(services);
     QMenu* reopen = window.findChild<QMenu*>("mReopen");
     ASSERT_NE(reopen, nullptr);
-    emit reopen->aboutToShow();
+    emit window.menu("&File")->aboutToShow();
     const QList<QAction*> items = reopen->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_TRUE(items[1]->isSeparator());
@@ -410,6 +410,38 @@ TEST_F(TfMainTest, ReopenMenuListsProjectsThenFiles) {
     items[2]->trigger();
     EXPECT_EQ(projects, std::vector<std::string>{"/p/A.PPP"});
     EXPECT_EQ(files, std::vector<std::string>{"/p/main.c"});
+}
+
+// An empty submenu opens as a window of no size, which the X11 platform never closes again,
+// so it could not fill itself as it opens: the File menu fills it, and an empty one is off.
+TEST_F(TfMainTest, ReopenMenuFollowsTheListEachTimeTheFileMenuOpens) {
+    RecentLists lists;
+    MainWindowServices services = Services();
+    services.reopenLists = [&] { return lists; };
+    window.setServices(services);
+    window.show();
+    QMenu* file = window.menu("&File");
+    QMenu* reopen = window.findChild<QMenu*>("mReopen");
+    ASSERT_NE(reopen, nullptr);
+    const auto openFileMenu = [&] {
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        QStringList texts;
+        for (QAction* action : reopen->actions())
+            texts << (action->isSeparator() ? QString("-") : action->text());
+        file->hide();
+        return texts;
+    };
+    EXPECT_EQ(openFileMenu(), QStringList());
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
+    lists.projects = {"/p/A.ppp"};
+    EXPECT_EQ(openFileMenu(), (QStringList{"/p/A.ppp", "-"}));
+    EXPECT_TRUE(reopen->menuAction()->isEnabled());
+    lists = {{"/p/B.ppp", "/p/A.ppp"}, {"/p/main.c"}};
+    EXPECT_EQ(openFileMenu(), (QStringList{"/p/B.ppp", "/p/A.ppp", "-", "/p/main.c"}));
+    lists = {};
+    EXPECT_EQ(openFileMenu(), QStringList());
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
 }
 
 TEST(TfMainStart, SplashWithoutSecondArgumentAndFontErrorsReported) {

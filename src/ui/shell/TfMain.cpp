@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -144,7 +145,7 @@ bool TfMain::canRun(const MainCommandEntry& entry) const {
     case MainCommand::OpenFile:
         return static_cast<bool>(services_.openFileInEditor);
     case MainCommand::Reopen:
-        return static_cast<bool>(services_.reopenLists);
+        return services_.reopenLists && !mReopen_->isEmpty();
     case MainCommand::OutputPanel:
         return !outputWindow_.isNull();
     case MainCommand::InstallPrc:
