@@ -140,6 +140,14 @@ void TfMain::setEditorCommandEnabled(MainCommand command, bool enabled) {
     updateCommands();
 }
 
+void TfMain::setDesignerCommandEnabled(MainCommand command, bool enabled) {
+    if (enabled)
+        state_.designerEnabled.insert(command);
+    else
+        state_.designerEnabled.erase(command);
+    updateCommands();
+}
+
 bool TfMain::canRun(const MainCommandEntry& entry) const {
     switch (entry.command) {
     case MainCommand::OpenFile:

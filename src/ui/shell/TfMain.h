@@ -54,6 +54,8 @@ public:
     void setPipeRunning(bool running);
     // The editor window's MenuEnable switches its own commands.
     void setEditorCommandEnabled(MainCommand command, bool enabled);
+    // An open designer switches Undo and Redo while it has steps for them.
+    void setDesignerCommandEnabled(MainCommand command, bool enabled);
 
     // Adds a child window of `kind`: -1 for the project, editor and Output windows, the
     // section index for a resource designer.

@@ -58,11 +58,16 @@ int TfMain::childKind(const QMdiSubWindow* window) {
 void TfMain::updateDesignerState() {
     state_.formDesignerOpen = false;
     state_.menuDesignerOpen = false;
+    bool anyDesigner = false;
     for (QMdiSubWindow* window : mdi_->subWindowList()) {
         const int kind = childKind(window);
         state_.formDesignerOpen |= kind == ChildKindFormDesigner;
         state_.menuDesignerOpen |= kind == ChildKindMenuDesigner;
+        anyDesigner |= kind > 0;
     }
+    // A designer that went takes its undo steps with it.
+    if (!anyDesigner)
+        state_.designerEnabled.clear();
     updateCommands();
 }
 
