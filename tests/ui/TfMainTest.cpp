@@ -359,6 +359,29 @@ TEST_F(TfMainTest, RestoreDefaultLayoutPlacesAndSavesTheStandardWindows) {
     EXPECT_EQ(positions.saved["CodePosition"].width, window.width() - 197);
 }
 
+TEST_F(TfMainTest, StandardWindowsTakeTheirPlacesWhenCreatedAndKeepThemAtExit) {
+    positions.saved["ProjectPosition"] = {10, 20, 250, 400, WindowState::Normal};
+    positions.saved["OutputPosition"] = {0, 300, 600, 150, WindowState::Minimised};
+    positions.saved["CodePosition"] = {193, 20, 500, 400, WindowState::Maximised};
+    window.resize(1000, 800);
+    window.show();
+    QMdiSubWindow* project = window.addChildWindow(Client(), ChildKindStandard);
+    QMdiSubWindow* output = window.addChildWindow(Client(), ChildKindStandard);
+    QMdiSubWindow* editor = window.addChildWindow(Client(), ChildKindStandard);
+    window.setStandardWindows(project, output, editor);
+    EXPECT_EQ(project->geometry(), QRect(10, 20, 250, 400));
+    EXPECT_TRUE(output->isMinimized());
+    EXPECT_TRUE(editor->isMaximized());
+
+    editor->showNormal();
+    project->setGeometry(30, 40, 200, 300);
+    editor->showMaximized();
+    ASSERT_TRUE(window.close());
+    EXPECT_EQ(positions.saved["ProjectPosition"], (WindowPlacement{30, 40, 200, 300}));
+    EXPECT_EQ(positions.saved["OutputPosition"].state, WindowState::Minimised);
+    EXPECT_EQ(positions.saved["CodePosition"].state, WindowState::Maximised);
+}
+
 TEST_F(TfMainTest, ExitAsksTheProjectFirst) {
     EXPECT_EQ(window.splash(), nullptr); // started with a switch
     window.show();

@@ -2,6 +2,7 @@
 
 #include "core/shell/Messages.h"
 #include "core/shell/Product.h"
+#include "core/shell/WindowPositions.h"
 #include "ui/shell/BusyPanel.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/PalmFontRegistry.h"
@@ -347,9 +348,13 @@ void TfMain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!options_.secondArgument && options_.positions)
-        options_.positions->save("MainPosition", placement());
+        options_.positions->save(MainPositionSection, placement());
     if (services_.saveReopenLists)
         services_.saveReopenLists();
+    // The standard windows are only hidden by closing; they keep their places for the next
+    // start here. The designers save theirs as they close.
+    for (const auto& [window, section] : standardWindows())
+        savePosition(section, window);
     mdi_->closeAllSubWindows();
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (window->isVisible() && !window->isMinimized()) {

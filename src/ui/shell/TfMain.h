@@ -117,6 +117,9 @@ private:
     std::string setting(const std::string& section, const std::string& key) const;
     void restorePosition();
     WindowPlacement placement() const;
+    // The project, Output and editor windows with the sections of their positions.
+    std::vector<std::pair<QMdiSubWindow*, const char*>> standardWindows() const;
+    void restorePosition(const char* section, QMdiSubWindow* window);
     void savePosition(const char* section, QMdiSubWindow* window);
     void tickBusy();
 
