@@ -189,6 +189,31 @@ TEST_F(PropertyInspectorTest, DoubleClickOnTheCurrentCellCyclesTheFrame) {
     EXPECT_EQ(editor.changed.size(), 1u);
 }
 
+QStringList qtWarnings;
+
+void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    qtWarnings << message;
+}
+
+// A click on the current cell arms the view's own delayed edit; the double click that
+// follows opens the cell's editor without the view refusing ("edit: editing failed").
+TEST_F(PropertyInspectorTest, DoubleClickOnATextCellOpensItsEditor) {
+    show(button);
+    select("Left Origin");
+    QWidget* cells = grid()->viewport();
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtMessage);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cellCentre("Left Origin"));
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, cellCentre("Left Origin"));
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+    auto* edit = grid()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), "40");
+}
+
 TEST_F(PropertyInspectorTest, PictureDialogStoresOnlyTheFileNameWithBmpPathOff) {
     CONTROL bitmap;
     bitmap.kind = ElementBitmap;

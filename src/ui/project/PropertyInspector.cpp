@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -334,7 +335,12 @@ void PropertyInspector::onDoubleClicked(int row, int column) {
         return;
     const auto index = static_cast<std::size_t>(row);
     if (CellButtonOf(sheet_.rowKind(index)) != CellButton::DropDown) {
-        gProperties_->editItem(gProperties_->item(row, 1));
+        // The view cancels the edit its first click armed only after this signal, and refuses
+        // to edit while it is armed: open the editor once it has.
+        QTimer::singleShot(0, this, [this, row] {
+            if (row == currentValueRow())
+                gProperties_->editItem(gProperties_->item(row, 1));
+        });
         return;
     }
     lDropDown_->hide();
