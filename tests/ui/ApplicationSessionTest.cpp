@@ -7,10 +7,12 @@
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/TfForm.h"
+#include "ui/pipeline/TfRes.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/TfMain.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,50 @@ TEST_F(ApplicationSessionTest, StartsOnTheProjectOfTheCommandLine) {
     EXPECT_EQ(session->project().name, "Game");
     EXPECT_EQ(session->mainWindow().windowTitle().toStdString(),
               "Quillane - " + (projects() / "Game.ppp").string());
+}
+
+// A second start shows every window where the first one left it.
+TEST_F(ApplicationSessionTest, WindowLayoutSurvivesARestart) {
+    { newGame(); }
+    const std::string game = (projects() / "Game.ppp").string();
+    const auto subWindow = [](QWidget& client) {
+        return qobject_cast<QMdiSubWindow*>(client.parentWidget());
+    };
+    const auto formWindow = [&](ApplicationSession& session) {
+        session.projectWindow().openNode(session.project().tree.section(SectionForms).child(0));
+        return subWindow(*session.mainWindow().findChild<TfForm*>());
+    };
+    const QRect project(10, 15, 240, 380);
+    const QRect output(5, 400, 500, 120);
+    const QPoint form(300, 30);
+    {
+        auto session = start(game, "");
+        session->show();
+        ASSERT_TRUE(settleUntil([&] { return session->project().projectOpen; }));
+        subWindow(session->projectWindow())->setGeometry(project);
+        subWindow(session->outputWindow())->showNormal();
+        subWindow(session->outputWindow())->setGeometry(output);
+        formWindow(*session)->move(form);
+        ASSERT_TRUE(session->mainWindow().close());
+    }
+    auto session = start(game, "");
+    session->show();
+    ASSERT_TRUE(settleUntil([&] { return session->project().projectOpen; }));
+    EXPECT_EQ(subWindow(session->projectWindow())->geometry(), project);
+    EXPECT_EQ(subWindow(session->outputWindow())->geometry(), output);
+    EXPECT_FALSE(subWindow(session->outputWindow())->isMinimized());
+    EXPECT_EQ(formWindow(*session)->pos(), form);
+
+    // A minimised Output window comes back minimised, and restores to its last place.
+    subWindow(session->outputWindow())->showMinimized();
+    ASSERT_TRUE(session->mainWindow().close());
+    session = start(game, "");
+    session->show();
+    ASSERT_TRUE(settleUntil([&] { return session->project().projectOpen; }));
+    QMdiSubWindow* again = subWindow(session->outputWindow());
+    EXPECT_TRUE(again->isMinimized());
+    again->showNormal();
+    EXPECT_EQ(again->geometry(), output);
 }
 
 } // namespace

@@ -189,6 +189,31 @@ TEST_F(PropertyInspectorTest, DoubleClickOnTheCurrentCellCyclesTheFrame) {
     EXPECT_EQ(editor.changed.size(), 1u);
 }
 
+QStringList qtWarnings;
+
+void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    qtWarnings << message;
+}
+
+// A click on the current cell arms the view's own delayed edit; the double click that
+// follows opens the cell's editor without the view refusing ("edit: editing failed").
+TEST_F(PropertyInspectorTest, DoubleClickOnATextCellOpensItsEditor) {
+    show(button);
+    select("Left Origin");
+    QWidget* cells = grid()->viewport();
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtMessage);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cellCentre("Left Origin"));
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, cellCentre("Left Origin"));
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+    auto* edit = grid()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), "40");
+}
+
 TEST_F(PropertyInspectorTest, PictureDialogStoresOnlyTheFileNameWithBmpPathOff) {
     CONTROL bitmap;
     bitmap.kind = ElementBitmap;
@@ -249,6 +274,26 @@ TEST_F(PropertyInspectorTest, ControlsListSelectsAndIsHiddenWithoutADesigner) {
     inspector.controlListChanged(nullptr);
     EXPECT_FALSE(controls->isVisible());
     EXPECT_EQ(controls->count(), 0);
+}
+
+// Typed characters of the Palm set are stored as their Palm bytes and shown back as typed;
+// picture cells are file paths and keep the file system's encoding.
+TEST_F(PropertyInspectorTest, CellsHoldPalmTextAndPicturePaths) {
+    show(button);
+    const QString typed = QString::fromUtf8("5\u20AC \u201CHi\u201D\u2026\u2122 \u2663");
+    grid()->item(row("Label Text"), 1)->setText(typed);
+    EXPECT_EQ(button.text, "5\x80 \x93Hi\x94\x85\x99 \x8E");
+    EXPECT_EQ(cell("Label Text"), typed);
+    grid()->item(row("Label Text"), 1)->setText(QString::fromUtf8("\u4E2D"));
+    EXPECT_EQ(button.text, "?");
+
+    CONTROL bitmap;
+    bitmap.kind = ElementBitmap;
+    bitmap.pictures[0] = "caf\xC3\xA9.bmp";
+    show(bitmap);
+    EXPECT_EQ(cell("Picture BW"), QString::fromUtf8("caf\u00E9.bmp"));
+    grid()->item(row("Picture BW"), 1)->setText(QString::fromUtf8("\u00E9t\u00E9.bmp"));
+    EXPECT_EQ(bitmap.pictures[0], "\xC3\xA9t\xC3\xA9.bmp");
 }
 
 TEST(PropertyInspectorPageTest, IsTheProjectWindowsPropertiesPage) {

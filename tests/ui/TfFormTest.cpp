@@ -166,6 +166,43 @@ TEST_F(TfFormTest, AttachGivesTheMainWindowItsCommandsAndReadouts) {
     EXPECT_TRUE(labels[0]->pixmap().isNull());
 }
 
+// Edit > Undo and Redo follow the designer's steps; Ctrl+Y and Ctrl+Shift+Z redo.
+TEST_F(TfFormTest, UndoAndRedoFromTheEditMenuAndTheKeys) {
+    MainWindowOptions options;
+    options.registerFonts = false;
+    TfMain main(options);
+    auto* designer = new TfForm;
+    main.addChildWindow(designer, ChildKindFormDesigner)->show();
+    designer->attach(main);
+    designer->open(project, *form);
+    main.show();
+    QAction* undo = main.action("mUndo");
+    QAction* redo = main.action("mRedo");
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    designer->selectControlById(1002);
+    QTest::keyClick(designer, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(ButtonField(3), "41");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(form->child(1).text(), Button);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    EXPECT_EQ(ButtonField(3), "41");
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(form->child(1).text(), Button);
+        QTest::keyClick(designer, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(ButtonField(3), "41");
+    }
+    designer->closeDesigner();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+}
+
 TEST_F(TfFormTest, RebuildFollowsTheNewZoom) {
     Open(1);
     window.rebuild({.grid = true, .redFrame = false, .zoom = 3});

@@ -359,6 +359,29 @@ TEST_F(TfMainTest, RestoreDefaultLayoutPlacesAndSavesTheStandardWindows) {
     EXPECT_EQ(positions.saved["CodePosition"].width, window.width() - 197);
 }
 
+TEST_F(TfMainTest, StandardWindowsTakeTheirPlacesWhenCreatedAndKeepThemAtExit) {
+    positions.saved["ProjectPosition"] = {10, 20, 250, 400, WindowState::Normal};
+    positions.saved["OutputPosition"] = {0, 300, 600, 150, WindowState::Minimised};
+    positions.saved["CodePosition"] = {193, 20, 500, 400, WindowState::Maximised};
+    window.resize(1000, 800);
+    window.show();
+    QMdiSubWindow* project = window.addChildWindow(Client(), ChildKindStandard);
+    QMdiSubWindow* output = window.addChildWindow(Client(), ChildKindStandard);
+    QMdiSubWindow* editor = window.addChildWindow(Client(), ChildKindStandard);
+    window.setStandardWindows(project, output, editor);
+    EXPECT_EQ(project->geometry(), QRect(10, 20, 250, 400));
+    EXPECT_TRUE(output->isMinimized());
+    EXPECT_TRUE(editor->isMaximized());
+
+    editor->showNormal();
+    project->setGeometry(30, 40, 200, 300);
+    editor->showMaximized();
+    ASSERT_TRUE(window.close());
+    EXPECT_EQ(positions.saved["ProjectPosition"], (WindowPlacement{30, 40, 200, 300}));
+    EXPECT_EQ(positions.saved["OutputPosition"].state, WindowState::Minimised);
+    EXPECT_EQ(positions.saved["CodePosition"].state, WindowState::Maximised);
+}
+
 TEST_F(TfMainTest, ExitAsksTheProjectFirst) {
     EXPECT_EQ(window.splash(), nullptr); // started with a switch
     window.show();
@@ -402,7 +425,7 @@ TEST_F(TfMainTest, ReopenMenuListsProjectsThenFiles) {
     window.setServices(services);
     QMenu* reopen = window.findChild<QMenu*>("mReopen");
     ASSERT_NE(reopen, nullptr);
-    emit reopen->aboutToShow();
+    emit window.menu("&File")->aboutToShow();
     const QList<QAction*> items = reopen->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_TRUE(items[1]->isSeparator());
@@ -410,6 +433,38 @@ TEST_F(TfMainTest, ReopenMenuListsProjectsThenFiles) {
     items[2]->trigger();
     EXPECT_EQ(projects, std::vector<std::string>{"/p/A.PPP"});
     EXPECT_EQ(files, std::vector<std::string>{"/p/main.c"});
+}
+
+// An empty submenu opens as a window of no size, which the X11 platform never closes again,
+// so it could not fill itself as it opens: the File menu fills it, and an empty one is off.
+TEST_F(TfMainTest, ReopenMenuFollowsTheListEachTimeTheFileMenuOpens) {
+    RecentLists lists;
+    MainWindowServices services = Services();
+    services.reopenLists = [&] { return lists; };
+    window.setServices(services);
+    window.show();
+    QMenu* file = window.menu("&File");
+    QMenu* reopen = window.findChild<QMenu*>("mReopen");
+    ASSERT_NE(reopen, nullptr);
+    const auto openFileMenu = [&] {
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        QStringList texts;
+        for (QAction* action : reopen->actions())
+            texts << (action->isSeparator() ? QString("-") : action->text());
+        file->hide();
+        return texts;
+    };
+    EXPECT_EQ(openFileMenu(), QStringList());
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
+    lists.projects = {"/p/A.ppp"};
+    EXPECT_EQ(openFileMenu(), (QStringList{"/p/A.ppp", "-"}));
+    EXPECT_TRUE(reopen->menuAction()->isEnabled());
+    lists = {{"/p/B.ppp", "/p/A.ppp"}, {"/p/main.c"}};
+    EXPECT_EQ(openFileMenu(), (QStringList{"/p/B.ppp", "/p/A.ppp", "-", "/p/main.c"}));
+    lists = {};
+    EXPECT_EQ(openFileMenu(), QStringList());
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
 }
 
 TEST(TfMainStart, SplashWithoutSecondArgumentAndFontErrorsReported) {

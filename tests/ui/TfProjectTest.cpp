@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,56 @@ TEST_F(TfProjectTest, OpeningAnEmptyFormGivesItItsRecord) {
     const ProjectNode& form = window.project().tree.section(SectionForms).child(1);
     ASSERT_EQ(form.childCount(), 1u);
     EXPECT_EQ(form.child(0).text(), "1006,Form1006,0,0,0,160,160,1,0,0,0,0,0,0,Form,");
+}
+
+// Palm texts show as Palm characters; file names as the file system writes them.
+TEST_F(TfProjectTest, NodesShowPalmTextAndFileNames) {
+    Project& project = window.project();
+    project.tree.section(SectionStrings).addChild("Price").addChild("<5\x80 \x93net\x94>");
+    project.tree.section(SectionUnits).addChild("caf\xC3\xA9.c");
+    window.reloadTree();
+    const QModelIndex strings = model()->index(SectionStrings, 0);
+    const QModelIndex price = model()->index(0, 0, strings);
+    EXPECT_EQ(model()->index(0, 0, price).data().toString(),
+              QString::fromUtf8("<5\u20AC \u201Cnet\u201D>"));
+    const QModelIndex units = model()->index(SectionUnits, 0);
+    EXPECT_EQ(model()->index(model()->rowCount(units) - 1, 0, units).data().toString(),
+              QString::fromUtf8("caf\u00E9.c"));
+}
+
+TEST_F(TfProjectTest, EnterOpensTheSelectedNode) {
+    QSignalSpy opened(&window, &TfProject::openResourceRequested);
+    ProjectNode& form = window.project().tree.section(SectionForms).child(0);
+    window.selectNode(&form);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(window.tree(), key);
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(1).at(0).value<ProjectNode*>(), &form);
+}
+
+QStringList qtWarnings;
+
+void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    qtWarnings << message;
+}
+
+// The tree is not edited in place, so a double click must not try to.
+TEST_F(TfProjectTest, DoubleClickOpensWithoutTryingToEditTheNode) {
+    window.resize(300, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy opened(&window, &TfProject::openResourceRequested);
+    const QModelIndex forms = model()->index(SectionForms, 0);
+    window.tree()->expand(forms);
+    const QRect rect = window.tree()->visualRect(model()->index(0, 0, forms));
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordQtMessage);
+    QTest::mouseClick(window.tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(window.tree()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClick(window.tree(), Qt::Key_F2);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+    EXPECT_GE(opened.count(), 1);
 }
 
 } // namespace

@@ -200,6 +200,13 @@ void FormDesigner::refresh(CONTROL& control, bool fromView, bool fromInspector) 
         invalidateView(control);
 }
 
+void FormDesigner::showSelected(CONTROL& control) {
+    select(&control);
+    showSelection();
+    showSelectedReadouts();
+    showInInspector(control);
+}
+
 void FormDesigner::moveWithForm(CONTROL& form) {
     if (!form.node)
         return;
@@ -333,9 +340,8 @@ void FormDesigner::toggleHideUnusable() {
     }
     invalidateAll();
     if (selected_ && !shown(*selected_)) {
-        Gesture gesture(*this);
         hideSelection();
-        refresh(*formControl_, false);
+        showInInspector(*formControl_);
         select(nullptr);
         showSelectedReadouts();
     }
@@ -391,9 +397,8 @@ void FormDesigner::selectElementById(int id) {
     CONTROL* control = findById(id);
     if (!control || !shown(*control))
         return;
-    Gesture gesture(*this);
     hideSelection();
-    refresh(*control, false);
+    showSelected(*control);
 }
 
 std::string FormDesigner::entryText(const Element& element) const {

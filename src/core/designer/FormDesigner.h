@@ -152,7 +152,10 @@ private:
     void destroyAll();
     CONTROL* build(ProjectNode& node);
     void addNewRecord(int kind);
+    // After an edit: repaints the element, stores it and shows it as the selection.
     void refresh(CONTROL& control, bool fromView, bool fromInspector = false);
+    // Selecting: shows the element as the selection and stores nothing.
+    void showSelected(CONTROL& control);
     void moveWithForm(CONTROL& form);
     void paint(CONTROL& control, bool fromView);
     void select(CONTROL* control);

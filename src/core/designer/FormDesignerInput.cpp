@@ -65,8 +65,11 @@ void FormDesigner::leftButtonReleased() {
             c.view.left = view.left;
             c.view.top = view.top;
             c.view.surface.resize(view.width(), view.height(), settings_.display.background);
+            refresh(c, true);
+        } else {
+            // A click without a move selects; it is not an edit.
+            showSelected(c);
         }
-        refresh(c, true);
         showSelection();
     }
     dragging_ = false;
@@ -108,10 +111,9 @@ void FormDesigner::keyboardFocus(ArrowKey key) {
     const int target = FocusTarget(rects, selected_->view.rect(), key);
     if (target < 0)
         return;
-    Gesture gesture(*this);
     CONTROL& chosen = *candidates[static_cast<std::size_t>(target)];
     hideSelection();
-    refresh(chosen, false);
+    showSelected(chosen);
 }
 
 CONTROL* FormDesigner::topmostAt(int px, int py) const {

@@ -85,7 +85,9 @@ void PaintByKind(PaintContext& context, CONTROL& c, int z) {
         break;
     case KindList:
         PaintList(view, display, z, c.font, c.usable, c.visibleItems, c.items);
-        c.h = view.height() / z;
+        // The record holds the lines' height; the frame around them is the view's growth,
+        // as for every framed kind, so that painting again gives the same record.
+        c.h = view.height() / z - 2 * FrameGrowthSteps(c, context.preview);
         break;
     case KindPopupTrigger:
         PaintPopupTrigger(view, display, c.text, z, c.font, c.usable);

@@ -272,6 +272,11 @@ CommitResult PropertySheet::stored(std::size_t row) {
         IsControlKind(kind) && (info.kind == RowKind::Identifier || info.kind == RowKind::Id);
     // The editor may show another element from here on, so nothing of this row is used after.
     editor_->elementChanged(*element_);
+    // The editor may have changed other values with this one (a list's height follows its
+    // visible items): every cell shows what is stored now.
+    if (element_)
+        for (Cell& cell : cells_)
+            cell.text = storedText(cell);
     if (relist && controlEditor_)
         setControlEditor(controlEditor_);
     return CommitResult::Stored;

@@ -41,7 +41,8 @@ constexpr MainCommandEntry Table[] = {
     {.menu = File, .command = C::Separator},
     {.name = "mExit", .menu = File, .caption = "E&xit", .command = C::Exit},
 
-    {.name = "mUndo", .menu = Edit, .caption = "&Undo", .command = C::Undo, .rule = R::EditorPage},
+    {.name = "mUndo", .menu = Edit, .caption = "&Undo", .command = C::Undo, .rule = R::Undoable},
+    {.name = "mRedo", .menu = Edit, .caption = "&Redo", .command = C::Redo, .rule = R::Undoable},
     {.menu = Edit, .command = C::Separator},
     {.name = "mCut", .menu = Edit, .caption = "Cu&t", .hint = "Cut", .band = B::Standard, .command = C::Cut, .rule = R::EditorPage},
     {.name = "mCopy", .menu = Edit, .caption = "&Copy", .hint = "Copy", .band = B::Standard, .command = C::Copy, .rule = R::EditorPage},
@@ -179,6 +180,9 @@ bool IsCommandAllowed(const MainCommandEntry& entry, const MainCommandState& sta
         return state.pipeRunning;
     case CommandRule::EditorPage:
         return state.editorEnabled.contains(entry.command);
+    case CommandRule::Undoable:
+        return state.editorEnabled.contains(entry.command) ||
+               state.designerEnabled.contains(entry.command);
     }
     return false;
 }

@@ -21,6 +21,7 @@ enum class MainCommand {
     CloseProject,
     Exit,
     Undo,
+    Redo,
     Cut,
     Copy,
     Paste,
@@ -75,6 +76,7 @@ enum class CommandRule {
     MenuDesigner, // a menu designer window exists
     PipeRunning,  // a build or Run command is running
     EditorPage,   // the editor window enables it for its active page
+    Undoable,     // the editor's active page or an open designer has a step for it
 };
 
 enum class ToolBand { None, Standard, Controls, Position, Setup };
@@ -107,6 +109,7 @@ struct MainCommandState {
     bool menuDesignerOpen = false;
     bool pipeRunning = false;
     std::set<MainCommand> editorEnabled = {};
+    std::set<MainCommand> designerEnabled = {};
 };
 
 bool IsCommandAllowed(const MainCommandEntry& entry, const MainCommandState& state);

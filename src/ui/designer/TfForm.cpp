@@ -4,6 +4,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/designer/PalmReadout.h"
+#include "ui/shell/Text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -80,12 +81,21 @@ std::optional<ArrowKey> ArrowOf(int key) {
 }
 
 bool IsUndo(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Z && (key.modifiers() & Qt::ControlModifier);
+    return key.key() == Qt::Key_Z &&
+           (key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+}
+
+// Ctrl+Y as on Windows, Ctrl+Shift+Z as on the other desktops.
+bool IsRedo(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    return (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+           (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 // The keys the designer takes before any shortcut of the main window sees them.
 bool IsDesignerKey(const QKeyEvent& key) {
-    return ArrowOf(key.key()) || IsUndo(key);
+    return ArrowOf(key.key()) || IsUndo(key) || IsRedo(key);
 }
 
 QLabel* ReadoutLabel(TfMain* main, int index) {
@@ -148,6 +158,9 @@ void TfForm::attach(TfMain& main) {
     route(MainCommand::SendToBack, &TfForm::sendToBack);
     route(MainCommand::BringToFront, &TfForm::bringToFront);
     route(MainCommand::DeleteControl, &TfForm::deleteControl);
+    route(MainCommand::Undo, &TfForm::undo);
+    route(MainCommand::Redo, &TfForm::redo);
+    updateUndoCommands();
 }
 
 void TfForm::buildContextMenu() {
@@ -202,6 +215,7 @@ void TfForm::open(Project& project, ProjectNode& form) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     designer_->open();
     QApplication::restoreOverrideCursor();
+    updateUndoCommands();
     update();
 }
 
@@ -213,6 +227,7 @@ void TfForm::closeDesigner() {
     designer_.reset();
     for (int readout : {LeftTopReadout, WidthHeightReadout, PointerReadout})
         showReadout(readout, {});
+    updateUndoCommands();
 }
 
 void TfForm::newControl(int kind) {
@@ -318,11 +333,19 @@ void TfForm::setPointerShape(PointerShape shape) {
 }
 
 void TfForm::setCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(ToQString(caption));
 }
 
 void TfForm::recordsChanged() {
+    updateUndoCommands();
     emit formRecordsChanged();
+}
+
+void TfForm::updateUndoCommands() {
+    if (!main_)
+        return;
+    main_->setDesignerCommandEnabled(MainCommand::Undo, designer_ && designer_->canUndo());
+    main_->setDesignerCommandEnabled(MainCommand::Redo, designer_ && designer_->canRedo());
 }
 
 void TfForm::restorePosition() {
@@ -405,10 +428,11 @@ void TfForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (IsUndo(*event)) {
-        if (event->modifiers() & Qt::ShiftModifier)
-            designer_->redo();
-        else
-            designer_->undo();
+        designer_->undo();
+        return;
+    }
+    if (IsRedo(*event)) {
+        designer_->redo();
         return;
     }
     if (const std::optional<ArrowKey> arrow = ArrowOf(event->key())) {

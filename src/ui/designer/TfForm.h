@@ -89,6 +89,8 @@ private:
     void showReadout(int index, const std::string& text);
     void restorePosition();
     void savePosition();
+    // Edit > Undo and Redo follow the steps the designer holds.
+    void updateUndoCommands();
 
     DesignerSettings settings_;
     ElementInspector* inspector_ = nullptr;

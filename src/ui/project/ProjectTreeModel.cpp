@@ -1,5 +1,6 @@
 #include "ui/project/ProjectTreeModel.h"
 
+#include "core/project/FileNodes.h"
 #include "ui/project/ProjectIcons.h"
 #include "ui/shell/Text.h"
 
@@ -52,7 +53,7 @@ QVariant ProjectTreeModel::data(const QModelIndex& index, int role) const {
     if (!node)
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return ToQString(node->text());
+        return NamesFile(*node) ? PathToQString(node->text()) : ToQString(node->text());
     if (role == Qt::DecorationRole && node->imageIndex() > 0)
         return ProjectImageIcon(node->imageIndex());
     return {};

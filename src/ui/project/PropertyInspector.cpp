@@ -2,6 +2,7 @@
 
 #include "core/project/TextHelpers.h"
 #include "ui/shell/Text.h"
+#include "ui/shell/Utf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,9 +56,18 @@ PropertyDialogs standardDialogs(QWidget* parent) {
 }
 
 QTableWidgetItem* captionItem(std::string_view caption) {
-    auto* item = new QTableWidgetItem(ToQString(std::string(caption)));
+    auto* item = new QTableWidgetItem(FromUtf8View(caption));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+// Picture cells hold file paths; every other cell holds Palm text.
+QString CellToQString(RowKind kind, const std::string& text) {
+    return kind == RowKind::Picture ? PathToQString(text) : ToQString(text);
+}
+
+std::string CellFromQString(RowKind kind, const QString& text) {
+    return kind == RowKind::Picture ? PathFromQString(text) : FromQString(text);
 }
 
 } // namespace
@@ -242,7 +253,9 @@ void PropertyInspector::fillGrid() {
     for (int row = 0; row < rows; ++row) {
         const auto index = static_cast<std::size_t>(row);
         gProperties_->setItem(row, 0, captionItem(sheet_.caption(index)));
-        gProperties_->setItem(row, 1, new QTableWidgetItem(ToQString(sheet_.cellText(index))));
+        gProperties_->setItem(
+            row, 1,
+            new QTableWidgetItem(CellToQString(sheet_.rowKind(index), sheet_.cellText(index))));
     }
     filling_ = false;
     if (rows > 0)
@@ -257,9 +270,11 @@ void PropertyInspector::refreshValues() {
         return;
     }
     filling_ = true;
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows; ++row) {
+        const auto index = static_cast<std::size_t>(row);
         gProperties_->item(row, 1)->setText(
-            ToQString(sheet_.cellText(static_cast<std::size_t>(row))));
+            CellToQString(sheet_.rowKind(index), sheet_.cellText(index)));
+    }
     filling_ = false;
 }
 
@@ -311,7 +326,8 @@ void PropertyInspector::finish(CommitResult result) {
 void PropertyInspector::onItemChanged(QTableWidgetItem* item) {
     if (filling_ || item->column() != 1)
         return;
-    finish(sheet_.commit(static_cast<std::size_t>(item->row()), FromQString(item->text())));
+    const auto row = static_cast<std::size_t>(item->row());
+    finish(sheet_.commit(row, CellFromQString(sheet_.rowKind(row), item->text())));
 }
 
 void PropertyInspector::onDoubleClicked(int row, int column) {
@@ -319,7 +335,12 @@ void PropertyInspector::onDoubleClicked(int row, int column) {
         return;
     const auto index = static_cast<std::size_t>(row);
     if (CellButtonOf(sheet_.rowKind(index)) != CellButton::DropDown) {
-        gProperties_->editItem(gProperties_->item(row, 1));
+        // The view cancels the edit its first click armed only after this signal, and refuses
+        // to edit while it is armed: open the editor once it has.
+        QTimer::singleShot(0, this, [this, row] {
+            if (row == currentValueRow())
+                gProperties_->editItem(gProperties_->item(row, 1));
+        });
         return;
     }
     lDropDown_->hide();

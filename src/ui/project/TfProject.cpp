@@ -14,6 +14,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTreeView>
@@ -39,6 +40,9 @@ TfProject::TfProject(QWidget* parent) : QWidget(parent) {
     cTree_->setObjectName("cTree");
     cTree_->setHeaderHidden(true);
     cTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Node texts change through the designers and the property grid, never in place.
+    cTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cTree_->installEventFilter(this);
     model_ = new ProjectTreeModel(project_, this);
     cTree_->setModel(model_);
     inspector_ = new PropertyInspector(project_);
@@ -164,7 +168,8 @@ void TfProject::reloadTree() {
         if (node == selected)
             cTree_->setCurrentIndex(model_->indexOf(node));
     }
-    setWindowTitle(project_.projectOpen ? ToQString(project_.name) : QString("Project"));
+    // The project name is its file name.
+    setWindowTitle(project_.projectOpen ? PathToQString(project_.name) : QString("Project"));
     updatePopupMenu();
 }
 
@@ -267,6 +272,18 @@ void TfProject::fullCollapse() {
 void TfProject::onClicked(const QModelIndex& index) {
     if (ProjectNode* node = model_->nodeAt(index))
         openNode(*node);
+}
+
+bool TfProject::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cTree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (ProjectNode* node = selectedNode())
+                openNode(*node);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfProject::openNode(ProjectNode& node) {

@@ -58,6 +58,7 @@ private:
     void addFileResource(int kind);
     void changed();
     void onClicked(const QModelIndex& index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Project project_;
     bool expandSetting_ = true;

@@ -21,6 +21,7 @@
 #include "ui/shell/Icons.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
+#include "ui/shell/Utf8.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -168,7 +169,7 @@ void ApplicationSession::loadSettings() {
         tools.push_back({n, settings_.tools.captions[static_cast<std::size_t>(n - FirstUserTool)],
                          settings_.tools.paths[static_cast<std::size_t>(n - 1)]});
     main_->setUserTools(tools);
-    output_->setOutputFont(ToQString(display.outFontName), display.outFontSize);
+    output_->setOutputFont(FromUtf8View(display.outFontName), display.outFontSize);
     project_->setExpandSetting(display.expand);
     project_->inspector()->setOptions(settings_.options);
     applyDesignerSettings();
@@ -285,13 +286,14 @@ std::string ApplicationSession::chooseFileToSave(const FileDialogRequest& reques
 std::string ApplicationSession::showFileDialog(const FileDialogRequest& request, bool save) {
     const QString start = PathToQString(request.startDirectory.empty() ? fs::current_path().string()
                                                                        : request.startDirectory);
-    QFileDialog dialog(main_.get(), ToQString(request.title), start, DialogFilter(request.filter));
+    QFileDialog dialog(main_.get(), FromUtf8View(request.title), start,
+                       DialogFilter(request.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(ToQString(request.defaultExtension.substr(1)));
+        dialog.setDefaultSuffix(PathToQString(request.defaultExtension.substr(1)));
     if (!request.fileName.empty())
         dialog.selectFile(PathToQString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -305,7 +307,7 @@ void ApplicationSession::setCurrentDirectory(const std::string& directory) {
 }
 
 void ApplicationSession::setProjectCaption(const std::string& caption) {
-    project_->setWindowTitle(caption.empty() ? QString("Project") : ToQString(caption));
+    project_->setWindowTitle(caption.empty() ? QString("Project") : PathToQString(caption));
 }
 
 void ApplicationSession::setMainCaption(const std::string& caption) {

@@ -1,5 +1,7 @@
 #include "ui/shell/MessageText.h"
 
+#include "ui/shell/Text.h"
+
 #include <QStringDecoder>
 
 namespace quillane::ui {
@@ -12,8 +14,9 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 QString DecodeMessageText(std::string_view text, bool utf8) {
-    const auto size = static_cast<qsizetype>(text.size());
-    return utf8 ? QString::fromUtf8(text.data(), size) : QString::fromLatin1(text.data(), size);
+    if (utf8)
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(std::string(text));
 }
 
 } // namespace quillane::ui

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/shell/PalmCharset.h"
+
 #include <QString>
 #include <string>
 
 namespace quillane::ui {
 
-// Project texts are single-byte Palm text (Latin-1 range), stored as bytes in core.
+// Project texts are Palm text, stored as bytes in core; every window converts them here.
 inline QString ToQString(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdU16String(PalmTextToUtf16(text));
 }
 
 inline std::string FromQString(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return PalmTextFromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                 static_cast<std::size_t>(text.size())));
 }
 
 // File paths follow the system's own encoding, not the Palm one.

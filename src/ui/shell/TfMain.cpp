@@ -2,6 +2,7 @@
 
 #include "core/shell/Messages.h"
 #include "core/shell/Product.h"
+#include "core/shell/WindowPositions.h"
 #include "ui/shell/BusyPanel.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/PalmFontRegistry.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -139,12 +141,20 @@ void TfMain::setEditorCommandEnabled(MainCommand command, bool enabled) {
     updateCommands();
 }
 
+void TfMain::setDesignerCommandEnabled(MainCommand command, bool enabled) {
+    if (enabled)
+        state_.designerEnabled.insert(command);
+    else
+        state_.designerEnabled.erase(command);
+    updateCommands();
+}
+
 bool TfMain::canRun(const MainCommandEntry& entry) const {
     switch (entry.command) {
     case MainCommand::OpenFile:
         return static_cast<bool>(services_.openFileInEditor);
     case MainCommand::Reopen:
-        return static_cast<bool>(services_.reopenLists);
+        return services_.reopenLists && !mReopen_->isEmpty();
     case MainCommand::OutputPanel:
         return !outputWindow_.isNull();
     case MainCommand::InstallPrc:
@@ -338,9 +348,13 @@ void TfMain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!options_.secondArgument && options_.positions)
-        options_.positions->save("MainPosition", placement());
+        options_.positions->save(MainPositionSection, placement());
     if (services_.saveReopenLists)
         services_.saveReopenLists();
+    // The standard windows are only hidden by closing; they keep their places for the next
+    // start here. The designers save theirs as they close.
+    for (const auto& [window, section] : standardWindows())
+        savePosition(section, window);
     mdi_->closeAllSubWindows();
     for (QMdiSubWindow* window : mdi_->subWindowList())
         if (window->isVisible() && !window->isMinimized()) {

@@ -54,6 +54,8 @@ public:
     void setPipeRunning(bool running);
     // The editor window's MenuEnable switches its own commands.
     void setEditorCommandEnabled(MainCommand command, bool enabled);
+    // An open designer switches Undo and Redo while it has steps for them.
+    void setDesignerCommandEnabled(MainCommand command, bool enabled);
 
     // Adds a child window of `kind`: -1 for the project, editor and Output windows, the
     // section index for a resource designer.
@@ -115,6 +117,9 @@ private:
     std::string setting(const std::string& section, const std::string& key) const;
     void restorePosition();
     WindowPlacement placement() const;
+    // The project, Output and editor windows with the sections of their positions.
+    std::vector<std::pair<QMdiSubWindow*, const char*>> standardWindows() const;
+    void restorePosition(const char* section, QMdiSubWindow* window);
     void savePosition(const char* section, QMdiSubWindow* window);
     void tickBusy();
 

@@ -59,7 +59,9 @@ void TfMain::buildMenus() {
         if (entry.command == MainCommand::Reopen) {
             mReopen_ = menu->addMenu(FromUtf8View(entry.caption));
             mReopen_->setObjectName(FromUtf8View(entry.name));
-            connect(mReopen_, &QMenu::aboutToShow, this, &TfMain::fillReopenMenu);
+            // Filled as its parent opens: an empty submenu would open as a window of no
+            // size, which stays open on X11, so it could never fill itself again.
+            connect(menu, &QMenu::aboutToShow, this, &TfMain::fillReopenMenu);
             actions_.emplace_back(&entry, mReopen_->menuAction());
             continue;
         }
@@ -142,9 +144,10 @@ void TfMain::buildStatusBar() {
 
 void TfMain::fillReopenMenu() {
     mReopen_->clear();
-    if (!services_.reopenLists)
-        return;
-    for (const std::string& path : ReopenMenuEntries(services_.reopenLists())) {
+    const std::vector<std::string> entries = services_.reopenLists
+                                                 ? ReopenMenuEntries(services_.reopenLists())
+                                                 : std::vector<std::string>();
+    for (const std::string& path : entries) {
         if (path.empty()) {
             mReopen_->addSeparator();
             continue;
@@ -157,6 +160,7 @@ void TfMain::fillReopenMenu() {
                 open(path);
         });
     }
+    updateCommands();
 }
 
 void TfMain::fillWindowMenu() {

@@ -1,4 +1,5 @@
 // The main window's child windows: their kinds, zoom sizing and arrangement.
+#include "core/shell/WindowPositions.h"
 #include "ui/shell/TfMain.h"
 
 #include <QCoreApplication>
@@ -44,10 +45,21 @@ void TfMain::setStandardWindows(QMdiSubWindow* project, QMdiSubWindow* output,
     outputWindow_ = output;
     editorWindow_ = editor;
     // These windows live for the whole run and are only hidden.
-    for (QMdiSubWindow* window : {project, output, editor})
-        if (window)
-            window->setAttribute(Qt::WA_DeleteOnClose, false);
+    for (const auto& [window, section] : standardWindows()) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        restorePosition(section, window);
+    }
     updateCommands();
+}
+
+std::vector<std::pair<QMdiSubWindow*, const char*>> TfMain::standardWindows() const {
+    std::vector<std::pair<QMdiSubWindow*, const char*>> windows;
+    for (const auto& [window, section] : {std::pair{projectWindow_.data(), ProjectPositionSection},
+                                          std::pair{outputWindow_.data(), OutputPositionSection},
+                                          std::pair{editorWindow_.data(), CodePositionSection}})
+        if (window)
+            windows.emplace_back(window, section);
+    return windows;
 }
 
 int TfMain::childKind(const QMdiSubWindow* window) {
@@ -58,11 +70,16 @@ int TfMain::childKind(const QMdiSubWindow* window) {
 void TfMain::updateDesignerState() {
     state_.formDesignerOpen = false;
     state_.menuDesignerOpen = false;
+    bool anyDesigner = false;
     for (QMdiSubWindow* window : mdi_->subWindowList()) {
         const int kind = childKind(window);
         state_.formDesignerOpen |= kind == ChildKindFormDesigner;
         state_.menuDesignerOpen |= kind == ChildKindMenuDesigner;
+        anyDesigner |= kind > 0;
     }
+    // A designer that went takes its undo steps with it.
+    if (!anyDesigner)
+        state_.designerEnabled.clear();
     updateCommands();
 }
 
@@ -133,9 +150,9 @@ void TfMain::RestoreDefaultLayout() {
     const DefaultWindowLayout layout = ComputeDefaultLayout(area);
 
     const std::array<std::tuple<QMdiSubWindow*, WindowRect, const char*>, 3> standard = {
-        std::tuple{projectWindow_.data(), layout.project, "ProjectPosition"},
-        std::tuple{outputWindow_.data(), layout.output, "OutputPosition"},
-        std::tuple{editorWindow_.data(), layout.editor, "CodePosition"}};
+        std::tuple{projectWindow_.data(), layout.project, ProjectPositionSection},
+        std::tuple{outputWindow_.data(), layout.output, OutputPositionSection},
+        std::tuple{editorWindow_.data(), layout.editor, CodePositionSection}};
     for (const auto& [window, rect, section] : standard) {
         if (!window)
             continue;
@@ -154,6 +171,17 @@ void TfMain::RestoreDefaultLayout() {
     }
 }
 
+void TfMain::restorePosition(const char* section, QMdiSubWindow* window) {
+    if (!options_.positions)
+        return;
+    const WindowPlacement place = options_.positions->load(section);
+    window->setGeometry(place.left, place.top, place.width, place.height);
+    if (place.state == WindowState::Maximised)
+        window->showMaximized();
+    else if (place.state == WindowState::Minimised)
+        window->showMinimized();
+}
+
 void TfMain::savePosition(const char* section, QMdiSubWindow* window) {
     if (!options_.positions)
         return;
@@ -170,7 +198,7 @@ WindowPlacement TfMain::placement() const {
 void TfMain::restorePosition() {
     if (!options_.positions)
         return;
-    const WindowPlacement place = options_.positions->load("MainPosition");
+    const WindowPlacement place = options_.positions->load(MainPositionSection);
     setGeometry(place.left, place.top, place.width, place.height);
     if (place.state == WindowState::Maximised)
         setWindowState(Qt::WindowMaximized);

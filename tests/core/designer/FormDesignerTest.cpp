@@ -1,5 +1,6 @@
 #include "FormDesignerFixture.h"
 #include "core/designer/DesignerUndo.h"
+#include "core/designer/PropertySheet.h"
 #include "core/shell/Format.h"
 #include "support/TestNames.h"
 
@@ -34,6 +35,121 @@ TEST_F(FormDesignerTest, OpeningBuildsEveryRecordAndChangesNothing) {
     EXPECT_TRUE(SameSubtree(*before, *form));
     EXPECT_FALSE(project.resourcesChanged);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+struct ViewedRecord {
+    const char* name;
+    std::string record;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const ViewedRecord& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ViewingIsNotEditing : public FormDesignerTest,
+                            public ::testing::WithParamInterface<ViewedRecord> {};
+
+// Opening, selecting by click, key, list or tree, repainting at another zoom and hiding
+// unusable controls only show a record: it stays as stored, even when it is not in the shape
+// the designer would give it, and the project stays unchanged.
+TEST_P(ViewingIsNotEditing, LeavesTheRecordsAndTheProjectAlone) {
+    const ViewedRecord& c = GetParam();
+    Record(FormRecord);
+    Record(Gadget(1099, 4, 4));
+    const int id = std::stoi(Record(c.record, c.lines).text());
+    const auto before = form->clone();
+    Open();
+    Click(Centre(Control(id)));
+    designer->arrowKey(ArrowKey::Up, false, false);
+    designer->selectElementById(id);
+    designer->arrowKey(ArrowKey::Left, false, false);
+    designer->rebuild(TestDisplay(2));
+    Click(Centre(Control(id)));
+    for (int k = 0; k < 2; ++k)
+        designer->toggleHideUnusable();
+    designer->toggleLockControls();
+    Click(Centre(Control(id)));
+    designer->toggleLockControls();
+    Canvas window(designer->clientSide(), designer->clientSide());
+    designer->compose(window, window.bounds());
+    Click({8, 8});
+    EXPECT_TRUE(SameSubtree(*before, *form)) << c.name;
+    EXPECT_FALSE(project.resourcesChanged) << c.name;
+    EXPECT_FALSE(project.idsChanged) << c.name;
+    EXPECT_FALSE(designer->canUndo()) << c.name;
+    EXPECT_EQ(host.recordChanges, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ViewingIsNotEditing,
+    ::testing::Values(
+        ViewedRecord{"Button", "1001,Button1001,1,40,40,37,12,1,1,0,1,1,0,0,0,0,Button,", {}},
+        ViewedRecord{
+            "LabelNarrowerThanItsText", "1002,Label1002,2,4,18,30,8,1,0,>>>,", {"<Your name:>"}},
+        ViewedRecord{"Field", "1003,Field1003,3,4,30,146,33,1,1,1,0,1,1,0,0,80,1,0,1,", {}},
+        ViewedRecord{"CheckBox", "1004,CheckBox1004,4,4,68,60,12,1,1,1,0,0,0,Beep first,", {}},
+        ViewedRecord{"FormBitmap", "1005,Bitmap1005,5,128,116,1025,1,", {}},
+        ViewedRecord{"Gadget", "1006,Gadget1006,6,50,50,16,16,1,", {}},
+        ViewedRecord{"GraffitiShift", "1007,GraffitiShift1007,7,148,148,", {}},
+        ViewedRecord{"List",
+                     "1008,List1008,8,4,84,70,44,1,1,4,0,>>>,",
+                     {"<Red>", "<Green>", "<Blue>", "<Yellow>", "<Purple>"}},
+        ViewedRecord{"ListTallerThanItsLines",
+                     "1009,List1009,8,84,68,60,40,0,1,3,0,>>>,",
+                     {"<Morning>", "<Afternoon>", "<Evening>"}},
+        ViewedRecord{"PopupTrigger", "1010,Trigger1010,9,84,68,60,12,1,1,0,1,0,0,0,0,Morning,", {}},
+        ViewedRecord{"PushButton", "1011,Push1011,10,84,84,35,12,1,1,0,1,0,0,0,0,Small,", {}},
+        ViewedRecord{"RepeatButton", "1012,Repeat1012,11,40,40,13,8,1,1,0,0,1,5,0,0,0,\\001,", {}},
+        ViewedRecord{
+            "SelectorTrigger", "1013,Selector1013,12,84,100,70,12,1,1,0,0,0,0,0,Pick Date,", {}},
+        ViewedRecord{"Table", "1014,Table1014,13,40,40,50,50,3,2,25,25,", {}},
+        ViewedRecord{"ScrollBarOfEvenWidth", "1015,ScrollBar1015,14,150,30,6,33,1,0,0,0,2,", {}},
+        ViewedRecord{"UnusableGadget", "1016,Gadget1016,6,60,60,16,16,0,", {}}),
+    [](const ::testing::TestParamInfo<ViewedRecord>& info) { return info.param.name; });
+
+// The property grid as the project window shows it.
+class SheetInspector : public ElementInspector {
+public:
+    explicit SheetInspector(Project& project) : sheet(project) {}
+    void showElement(ElementEditor& editor, CONTROL& element, int kind) override {
+        sheet.show(editor, element, kind);
+    }
+    void clearElement() override { sheet.clear(); }
+    void controlListChanged(ElementEditor* editor) override { sheet.setControlEditor(editor); }
+    std::string cell(std::string_view caption) const {
+        for (std::size_t k = 0; k < sheet.rowCount(); ++k)
+            if (sheet.caption(k) == caption)
+                return sheet.cellText(k);
+        return "no row " + std::string(caption);
+    }
+    std::size_t row(std::string_view caption) const {
+        std::size_t k = 0;
+        while (k < sheet.rowCount() && sheet.caption(k) != caption)
+            ++k;
+        return k;
+    }
+    PropertySheet sheet;
+};
+
+// After an edit every value the designer derived from it is stored and every row shows
+// what is stored: a list's height follows its visible items.
+TEST_F(FormDesignerTest, AnEditStoresAndShowsWhatTheDesignerDerivedFromIt) {
+    Record(FormRecord);
+    Record("1008,List1008,8,4,84,70,44,1,1,4,0,>>>,", {"<Red>", "<Green>", "<Blue>"});
+    Open();
+    SheetInspector grid(project);
+    designer->setInspector(&grid);
+    Click(Centre(Control(1008)));
+    EXPECT_EQ(grid.cell("Height"), "44");
+    EXPECT_EQ(grid.sheet.commit(grid.row("Visible Items"), "2"), CommitResult::Stored);
+    EXPECT_EQ(Field(1008, 6), "22");
+    EXPECT_EQ(Field(1008, 9), "2");
+    EXPECT_EQ(grid.cell("Height"), "22");
+    EXPECT_EQ(grid.cell("Visible Items"), "2");
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_TRUE(designer->canUndo());
+    designer->setInspector(nullptr);
 }
 
 TEST_F(FormDesignerTest, OpeningRebuildsTheFontList) {

@@ -177,12 +177,41 @@ TEST_F(PaintControlTest, ListOfFiveItemsWithThreeVisibleTakesThreeLinesOfHeight)
     list.items = "List1,List2,List3,List4,List5";
     PaintControl(context, list, false);
     EXPECT_EQ(list.view.rect(), (Rect{55, 55, 97, 90}));
-    EXPECT_EQ(list.h, 35);
+    // The record keeps the three lines; the frame is the view's growth around them.
+    EXPECT_EQ(list.h, 33);
     const Canvas& view = list.view.surface;
     ExpectText(view, 3, 1, "List1", 0, 1, Screen, Navy);
     ExpectText(view, 3, 12, "List2", 0, 1, Black, Screen);
     ExpectText(view, 3, 23, "List3", 0, 1, Black, Screen);
     ExpectText(view, 30, 24, "\x07", 3, 1, Black, Screen);
+}
+
+// Painting from a record and then from its view, as selecting and repainting do, must give
+// back a record that is already in its painted shape, at every zoom.
+TEST_F(PaintControlTest, RecordsInTheirPaintedShapePaintBackUnchanged) {
+    CONTROL list = Element(KindList, 4, 84, 70, 44);
+    list.visibleItems = 4;
+    list.items = "Red,Green,Blue,Yellow,Purple";
+    CONTROL table = Element(KindTable, 40, 40, 50, 50);
+    table.rows = 3;
+    table.columns = 2;
+    table.columnWidths = "25,25,";
+    CONTROL push = Element(KindPushButton, 84, 84, 35, 12);
+    CONTROL bar = Element(KindScrollBar, 153, 30, 7, 33);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        for (const CONTROL& stored : {list, table, push, bar, Button(KindButton, true, false)}) {
+            PaintContext context = Context(zoom);
+            CONTROL painted = stored;
+            PaintControl(context, painted, false);
+            PaintControl(context, painted, true);
+            const std::string where =
+                "kind " + std::to_string(stored.kind) + " zoom " + std::to_string(zoom);
+            EXPECT_EQ(painted.x, stored.x) << where;
+            EXPECT_EQ(painted.y, stored.y) << where;
+            EXPECT_EQ(painted.w, stored.w) << where;
+            EXPECT_EQ(painted.h, stored.h) << where;
+        }
+    }
 }
 
 TEST_F(PaintControlTest, LabelsTakeTheHeightOfTheirLines) {

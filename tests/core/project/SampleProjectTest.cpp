@@ -1,4 +1,5 @@
 #include "core/project/ControlRecord.h"
+#include "core/project/FileNodes.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectSideFiles.h"
@@ -270,6 +271,28 @@ TEST_F(SampleProjectTest, EveryFileTheProjectNamesIsShipped) {
         files.push_back(section(SectionResource).child(i).text());
     for (const std::string& file : files)
         EXPECT_TRUE(fs::is_regular_file(SampleDir / file)) << file;
+}
+
+// Views show these texts as file names; everything else (the transparency under a picture,
+// the font ID beside its file, hex lines, list items) is Palm text.
+TEST_F(SampleProjectTest, FileNodesAreExactlyTheFilesTheProjectNames) {
+    std::set<const ProjectNode*> files;
+    const ProjectNode& program = tree.program();
+    for (std::size_t list : {7, 8})
+        for (std::size_t i = 0; i < 4; ++i)
+            files.insert(&program.child(list).child(i));
+    for (std::size_t i = 0; i < 4; ++i)
+        files.insert(&section(SectionBitmaps).child(0).child(2).child(i));
+    files.insert(&section(SectionFonts).child(0).child(1));
+    files.insert(&section(SectionData).child(0).child(1));
+    for (Section s : {SectionUnits, SectionResource, SectionExtern})
+        for (const ProjectNode* node : resourcesOf(s))
+            files.insert(node);
+    std::set<const ProjectNode*> named;
+    for (ProjectNode* node = tree.first(); node; node = node->nextDepthFirst())
+        if (NamesFile(*node))
+            named.insert(node);
+    EXPECT_EQ(named, files);
 }
 
 // The sample starts as every new project does; only what the user added afterwards differs.

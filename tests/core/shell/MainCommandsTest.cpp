@@ -132,17 +132,35 @@ TEST(MainCommands, EnablingRules) {
     const MainCommandState menu{.projectOpen = true, .menuDesignerOpen = true};
     const MainCommandState building{.projectOpen = true, .pipeRunning = true};
     const MainCommandState editorCanSave{.editorEnabled = {MainCommand::SaveFile}};
+    const MainCommandState editorCanUndo{.editorEnabled = {MainCommand::Undo}};
+    const MainCommandState designerCanRedo{.formDesignerOpen = true,
+                                           .designerEnabled = {MainCommand::Redo}};
     const std::vector<RuleCase> cases = {
-        {"mSaveProject", none, false},  {"mSaveProject", project, true},
-        {"mCloseProject", none, false}, {"mNewForm", none, false},
-        {"mNewUnit", project, true},    {"mClean", none, false},
-        {"mOpenProject", none, true},   {"mCreateFromTemplate", none, true},
-        {"mGenerate", none, true},      {"fbButton", project, false},
-        {"fbButton", menu, false},      {"fbButton", form, true},
-        {"mDeleteControl", form, true}, {"mNewMenuItem", form, false},
-        {"mNewMenuItem", menu, true},   {"bStop", project, false},
-        {"bStop", building, true},      {"mSave", project, false},
-        {"mSave", editorCanSave, true}, {"mSaveAs", editorCanSave, false},
+        {"mSaveProject", none, false},
+        {"mSaveProject", project, true},
+        {"mCloseProject", none, false},
+        {"mNewForm", none, false},
+        {"mNewUnit", project, true},
+        {"mClean", none, false},
+        {"mOpenProject", none, true},
+        {"mCreateFromTemplate", none, true},
+        {"mGenerate", none, true},
+        {"fbButton", project, false},
+        {"fbButton", menu, false},
+        {"fbButton", form, true},
+        {"mDeleteControl", form, true},
+        {"mNewMenuItem", form, false},
+        {"mNewMenuItem", menu, true},
+        {"bStop", project, false},
+        {"bStop", building, true},
+        {"mSave", project, false},
+        {"mSave", editorCanSave, true},
+        {"mSaveAs", editorCanSave, false},
+        {"mUndo", form, false},
+        {"mUndo", editorCanUndo, true},
+        {"mRedo", editorCanUndo, false},
+        {"mRedo", designerCanRedo, true},
+        {"mUndo", designerCanRedo, false},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(std::string(c.name));
