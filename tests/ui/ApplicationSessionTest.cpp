@@ -172,8 +172,8 @@ TEST_F(ApplicationSessionTest, FirstStartArrangesTheWindowsInASettingsFileWithou
         auto session = start("", "");
         session->show();
         // The product panel is the last thing the first show fills.
-        ASSERT_TRUE(settleUntil(
-            [&] { return !session->mainWindow().statusText(ProductPanel).isEmpty(); }));
+        ASSERT_TRUE(
+            settleUntil([&] { return !session->mainWindow().statusText(ProductPanel).isEmpty(); }));
     }
     IniFile settings(programDir() / "quillane.ini");
     EXPECT_EQ(settings.readInteger("ProjectPosition", "Width", 0), 193);

@@ -1,9 +1,8 @@
 #include "core/project/ProjectFiles.h"
 
 #include "core/project/ProjectPaths.h"
+#include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
-
-#include <algorithm>
 
 namespace quillane {
 
@@ -11,37 +10,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Children of the Program node that list the icon pictures, and of a bitmap its pictures.
 constexpr std::size_t LargeIconsChild = 7;
 constexpr std::size_t SmallIconsChild = 8;
 constexpr std::size_t BitmapPicturesChild = 2;
-constexpr std::size_t FontFileChild = 1;
-constexpr std::size_t DataFileChild = 1;
+// The file child of a font and of a data resource.
+constexpr std::size_t FileChild = 1;
+// The generated script and header come first under Resource, the user's files after them.
+constexpr std::size_t FirstUserResourceFile = 2;
 
-void addText(std::vector<std::string>& files, const std::string& text) {
-    if (!text.empty())
-        files.push_back(text);
-}
-
-void addChildText(std::vector<std::string>& files, const ProjectNode& node, std::size_t k) {
-    if (k < node.childCount())
-        addText(files, node.child(k).text());
-}
-
-// The picture nodes of a four-picture list.
-void addPictures(std::vector<std::string>& files, const ProjectNode& node, std::size_t k) {
-    if (k >= node.childCount())
-        return;
-    const ProjectNode& list = node.child(k);
-    for (std::size_t i = 0; i < list.childCount(); ++i)
-        addText(files, list.child(i).text());
-}
-
-template <typename Each> void forEachResource(const ProjectTree& tree, int section, Each each) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(section))
-        return;
-    const ProjectNode& node = tree.section(section);
+void collectFileNamingNodes(const ProjectNode& node, std::vector<const ProjectNode*>& nodes) {
+    if (NamesFile(node) && !node.text().empty())
+        nodes.push_back(&node);
     for (std::size_t k = 0; k < node.childCount(); ++k)
-        each(node.child(k));
+        collectFileNamingNodes(node.child(k), nodes);
 }
 
 fs::path comparable(const fs::path& path) {
@@ -52,22 +34,41 @@ fs::path comparable(const fs::path& path) {
 
 } // namespace
 
+bool NamesFile(const ProjectNode& node) {
+    const int section = SectionOf(node);
+    switch (node.level()) {
+    case 1:
+        return section == SectionUnits || section == SectionResource || section == SectionExtern;
+    case 2:
+        return (section == SectionFonts || section == SectionData) &&
+               node.indexInParent() == FileChild;
+    case 3: {
+        const std::size_t list = node.parent()->indexInParent();
+        return (section == SectionApplication &&
+                (list == LargeIconsChild || list == SmallIconsChild)) ||
+               (section == SectionBitmaps && list == BitmapPicturesChild);
+    }
+    default:
+        return false;
+    }
+}
+
+bool IsGeneratedFileNode(const ProjectNode& node) {
+    return node.level() == 1 && SectionOf(node) == SectionResource &&
+           node.indexInParent() < FirstUserResourceFile;
+}
+
+std::vector<const ProjectNode*> FileNamingNodes(const ProjectTree& tree) {
+    std::vector<const ProjectNode*> nodes;
+    for (std::size_t k = 0; k < tree.topLevelCount(); ++k)
+        collectFileNamingNodes(tree.section(static_cast<int>(k)), nodes);
+    return nodes;
+}
+
 std::vector<std::string> NamedProjectFiles(const ProjectTree& tree) {
     std::vector<std::string> files;
-    forEachResource(tree, SectionApplication, [&](const ProjectNode& program) {
-        addPictures(files, program, LargeIconsChild);
-        addPictures(files, program, SmallIconsChild);
-    });
-    forEachResource(tree, SectionBitmaps, [&](const ProjectNode& bitmap) {
-        addPictures(files, bitmap, BitmapPicturesChild);
-    });
-    for (int section : {SectionUnits, SectionResource, SectionExtern})
-        forEachResource(tree, section,
-                        [&](const ProjectNode& file) { addText(files, file.text()); });
-    forEachResource(tree, SectionFonts,
-                    [&](const ProjectNode& font) { addChildText(files, font, FontFileChild); });
-    forEachResource(tree, SectionData,
-                    [&](const ProjectNode& data) { addChildText(files, data, DataFileChild); });
+    for (const ProjectNode* node : FileNamingNodes(tree))
+        files.push_back(node->text());
     return files;
 }
 

@@ -1,8 +1,8 @@
 #include "core/project/ProjectFilesAlong.h"
 
 #include "core/project/FileOps.h"
+#include "core/project/ProjectFiles.h"
 #include "core/project/ProjectPaths.h"
-#include "core/project/Sections.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 
@@ -15,40 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t ProgramLargeIcons = 7;
-constexpr std::size_t ProgramSmallIcons = 8;
-constexpr std::size_t BitmapPictures = 2;
-constexpr std::size_t FileChild = 1; // the file of a font or data resource
-constexpr std::size_t FirstUserResourceFile = 2;
 constexpr std::size_t MaxListedFiles = 20;
-
-class NameCollector {
-public:
-    void add(const std::string& text) {
-        if (!IsProjectRelativeName(text))
-            return;
-        std::string name = PortableName(text);
-        if (seen_.insert(name).second)
-            names_.push_back(std::move(name));
-    }
-    void addChildren(const ProjectNode& node, std::size_t from = 0) {
-        for (std::size_t k = from; k < node.childCount(); ++k)
-            add(node.child(k).text());
-    }
-    void addChildOf(const ProjectNode& node, std::size_t child) {
-        if (child < node.childCount())
-            add(node.child(child).text());
-    }
-    void addChildrenOf(const ProjectNode& node, std::size_t child) {
-        if (child < node.childCount())
-            addChildren(node.child(child));
-    }
-    std::vector<std::string> take() { return std::move(names_); }
-
-private:
-    std::set<std::string> seen_;
-    std::vector<std::string> names_;
-};
 
 bool sameContent(const fs::path& one, const fs::path& other) {
     const std::optional<std::string> a = ReadWholeFile(one.string());
@@ -59,14 +26,7 @@ bool sameContent(const fs::path& one, const fs::path& other) {
 bool copyNew(const fs::path& source, const fs::path& destination) {
     std::error_code error;
     fs::create_directories(destination.parent_path(), error);
-    const fs::path temporary = destination.string() + ".quillane-tmp";
-    fs::remove(temporary, error);
-    if (!fs::copy_file(source, temporary, fs::copy_options::none, error))
-        return false;
-    if (RenameNoReplace(temporary.string(), destination.string()))
-        return true;
-    fs::remove(temporary, error);
-    return false;
+    return CopyToNewFile(source, destination);
 }
 
 std::string listed(const std::vector<std::string>& names) {
@@ -81,26 +41,16 @@ std::string listed(const std::vector<std::string>& names) {
 } // namespace
 
 std::vector<std::string> RelativeFileNames(const ProjectTree& tree) {
-    NameCollector names;
-    const auto count = static_cast<int>(tree.topLevelCount());
-    auto eachResource = [&](int section, auto&& visit) {
-        if (section < count)
-            for (std::size_t k = 0; k < tree.section(section).childCount(); ++k)
-                visit(tree.section(section).child(k));
-    };
-    eachResource(SectionApplication, [&](const ProjectNode& program) {
-        names.addChildrenOf(program, ProgramLargeIcons);
-        names.addChildrenOf(program, ProgramSmallIcons);
-    });
-    eachResource(SectionBitmaps,
-                 [&](const ProjectNode& bitmap) { names.addChildrenOf(bitmap, BitmapPictures); });
-    eachResource(SectionUnits, [&](const ProjectNode& unit) { names.add(unit.text()); });
-    if (SectionResource < count)
-        names.addChildren(tree.section(SectionResource), FirstUserResourceFile);
-    eachResource(SectionExtern, [&](const ProjectNode& module) { names.add(module.text()); });
-    eachResource(SectionFonts, [&](const ProjectNode& font) { names.addChildOf(font, FileChild); });
-    eachResource(SectionData, [&](const ProjectNode& data) { names.addChildOf(data, FileChild); });
-    return names.take();
+    std::set<std::string> seen;
+    std::vector<std::string> names;
+    for (const ProjectNode* node : FileNamingNodes(tree)) {
+        if (IsGeneratedFileNode(*node) || !IsProjectRelativeName(node->text()))
+            continue;
+        std::string name = PortableName(node->text());
+        if (seen.insert(name).second)
+            names.push_back(std::move(name));
+    }
+    return names;
 }
 
 FilesAlong PlanFilesAlong(const std::vector<std::string>& names, const std::string& oldDirectory,

@@ -1,6 +1,6 @@
 #include "ui/project/ProjectTreeModel.h"
 
-#include "core/project/FileNodes.h"
+#include "core/project/ProjectFiles.h"
 #include "ui/project/ProjectIcons.h"
 #include "ui/shell/Text.h"
 

@@ -6,11 +6,11 @@
 #include "core/project/FontList.h"
 #include "core/project/NewControl.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/ProjectSideFiles.h"
 #include "core/project/RepairPass.h"
 #include "core/project/ResourceOperations.h"
 #include "core/project/TextHelpers.h"
 #include "support/Fifo.h"
-#include "core/project/ProjectSideFiles.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 

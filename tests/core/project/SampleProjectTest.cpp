@@ -1,6 +1,6 @@
 #include "core/project/ControlRecord.h"
-#include "core/project/FileNodes.h"
 #include "core/project/NewProject.h"
+#include "core/project/ProjectFiles.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectSideFiles.h"
 #include "core/project/RepairPass.h"
