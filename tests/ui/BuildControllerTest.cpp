@@ -223,5 +223,12 @@ TEST_F(BuildControllerTest, RunDialogRunsItsCommandIntoTheOutputAsItStands) {
     EXPECT_FALSE(enabled("bStop"));
 }
 
+// gcc quotes names with UTF-8 quotation marks; the Output window shows them as printed.
+TEST_F(BuildControllerTest, ToolOutputIsShownInTheSystemEncoding) {
+    output->appendLine("main.c:3: error: \xe2\x80\x98x\xe2\x80\x99 undeclared");
+    output->flush();
+    EXPECT_TRUE(output->text()->toPlainText().contains(QStringLiteral("\u2018x\u2019 undeclared")));
+}
+
 } // namespace
 } // namespace quillane::ui

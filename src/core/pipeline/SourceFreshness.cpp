@@ -1,8 +1,10 @@
 #include "core/pipeline/SourceFreshness.h"
 
+#include "core/shell/WholeFiles.h"
+
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -50,7 +52,9 @@ public:
 
 private:
     bool scan(const fs::path& source, int depth) {
-        std::ifstream in(source, std::ios::binary);
+        // A source that is not a regular file (a FIFO would wait for ever) includes nothing.
+        const std::optional<std::string> text = ReadWholeFile(source);
+        std::istringstream in(text.value_or(std::string()));
         std::string line;
         while (std::getline(in, line)) {
             std::string name = IncludedName(line);

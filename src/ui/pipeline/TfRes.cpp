@@ -30,8 +30,9 @@ TfRes::TfRes(QWidget* parent)
     connect(flushTimer_, &QTimer::timeout, this, &TfRes::flush);
 }
 
+// Tool output, such as gcc's quotation marks, is in the system's encoding.
 void TfRes::appendLine(const std::string& line) {
-    pending_.append(ToQString(line));
+    pending_.append(SystemTextToQString(line));
     if (!flushTimer_->isActive())
         flushTimer_->start();
 }

@@ -17,9 +17,12 @@ inline std::string FromQString(const QString& text) {
                                                  static_cast<std::size_t>(text.size())));
 }
 
-// File paths follow the system's own encoding, not the Palm one.
+// File paths and what the tools print follow the system's own encoding, not the Palm one.
 inline QString PathToQString(const std::string& path) {
     return QString::fromLocal8Bit(path);
+}
+inline QString SystemTextToQString(const std::string& text) {
+    return QString::fromLocal8Bit(text);
 }
 inline std::string PathFromQString(const QString& path) {
     return path.toLocal8Bit().toStdString();

@@ -1,6 +1,7 @@
 #include "core/pipeline/SourceFreshness.h"
 
 #include "BuildTestSupport.h"
+#include "support/Fifo.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,15 @@ TEST_F(SourceIsNewerTest, MissingFiles) {
     dir.write("main.c", "#include \"gone.h\"\n");
     dir.age("main.c", 2h);
     EXPECT_FALSE(newer());
+}
+
+// A source that is a named pipe would block the build in its read; it is never opened.
+TEST_F(SourceIsNewerTest, SourceThatIsNotARegularFileIsNotRead) {
+    const test::WatchedFifo fifo(dir.file("pipe.c"));
+    ASSERT_TRUE(fifo.created());
+    dir.age("pipe.c", 2h);
+    EXPECT_FALSE(newer("pipe.c", "main.o"));
+    EXPECT_FALSE(fifo.wasOpened());
 }
 
 TEST_F(SourceIsNewerTest, EqualTimesAreNotLater) {
