@@ -178,20 +178,29 @@ TEST_F(BuildControllerTest, MissingToolStopsTheBuildWithOneMessage) {
     EXPECT_FALSE(enabled("bStop"));
 }
 
-TEST_F(BuildControllerTest, MinimisedOutputWindowIsShownWhileBuildingAndMinimisedAgain) {
-    outputWindow->showMinimized();
-    bool shownNormally = false;
-    bool busy = false;
-    WhileRunning user([&] {
-        shownNormally = shownNormally || !outputWindow->isMinimized();
-        busy = busy || main.isBusy();
-        return false;
-    });
-    controller->buildProject(BuildResources);
-    EXPECT_TRUE(shownNormally);
-    EXPECT_TRUE(busy);
-    EXPECT_TRUE(outputWindow->isMinimized());
-    EXPECT_FALSE(main.isBusy());
+// A build that succeeded gives the Output window its state back; one that failed leaves it
+// open on the errors (compiling resources fails once the script is gone).
+TEST_F(BuildControllerTest,
+       MinimisedOutputWindowIsShownWhileBuildingAndMinimisedAgainAfterSuccess) {
+    controller->buildProject(BuildGenerate);
+    for (bool scriptThere : {true, false}) {
+        outputWindow->showMinimized();
+        bool shownNormally = false;
+        bool busy = false;
+        WhileRunning user([&] {
+            shownNormally = shownNormally || !outputWindow->isMinimized();
+            busy = busy || main.isBusy();
+            return false;
+        });
+        if (!scriptThere)
+            fs::remove(dir / "Hello.rcp");
+        controller->buildProject(BuildResources);
+        EXPECT_TRUE(shownNormally);
+        EXPECT_TRUE(busy);
+        EXPECT_EQ(outputWindow->isMinimized(), scriptThere)
+            << output->text()->toPlainText().toStdString();
+        EXPECT_FALSE(main.isBusy());
+    }
 }
 
 TEST_F(BuildControllerTest, RunDialogRunsItsCommandIntoTheOutputAsItStands) {

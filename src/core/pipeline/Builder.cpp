@@ -120,13 +120,15 @@ void Builder::buildProject(int mode) {
     services_.output.appendLine("--- Done ---");
     feedback.setBusy(false);
     services_.events.processEvents();
-    feedback.restoreOutput(outputState);
-    if (settings_.options.beepInfo)
-        feedback.beep();
     const std::vector<std::string> lines = services_.output.lines();
-    bool errors = ParseBuildOutput(lines, services_.errors, settings_.options.compInfo);
     const ErrorList entries = CollectErrorEntries(lines);
     succeeded_ = summary_.succeeded(entries);
+    // A failed build leaves the Output window open on its list of errors.
+    if (succeeded_)
+        feedback.restoreOutput(outputState);
+    if (settings_.options.beepInfo)
+        feedback.beep();
+    bool errors = ParseBuildOutput(lines, services_.errors, settings_.options.compInfo);
     for (const std::string& line : summary_.closingLines(entries))
         services_.output.appendLine(line);
     feedback.buildFinished(!errors, inDirectory(script), inDirectory(tools.headerName()));
