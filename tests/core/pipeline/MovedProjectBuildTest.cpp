@@ -1,11 +1,4 @@
-#include "BuildFakes.h"
-#include "BuildTestSupport.h"
-#include "PosixProcessRunner.h"
-#include "core/pipeline/Builder.h"
-#include "core/pipeline/ResourceScriptGenerator.h"
-#include "core/pipeline/StopFlag.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectFixtures.h"
+#include "RealProjectBuild.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -19,43 +12,10 @@ using Lines = std::vector<std::string>;
 const fs::path Sample =
     fs::path(QUILLANE_TEST_DATA).parent_path().parent_path() / "examples" / "Hello";
 
-// The real processes, each start written down: program, arguments, working directory.
-class RecordingLauncher : public ProcessLauncher {
-public:
-    std::unique_ptr<ProcessRunner> create() override { return std::make_unique<Recording>(*this); }
-    Lines started;
-
-private:
-    class Recording : public test::PosixProcessRunner {
-    public:
-        explicit Recording(RecordingLauncher& launcher) : launcher_(launcher) {}
-        StartResult start(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& directory, std::size_t pipeSize) override {
-            std::string line = program;
-            for (const std::string& argument : arguments)
-                line += " " + argument;
-            launcher_.started.push_back(line + " (in " + directory + ")");
-            return PosixProcessRunner::start(program, arguments, directory, pipeSize);
-        }
-
-    private:
-        RecordingLauncher& launcher_;
-    };
-};
-
 // A project folder built in one place, copied to another and removed where it was, then
 // opened and built in its new place with the stand-in tool chain.
-class MovedProjectBuildTest : public testing::Test {
+class MovedProjectBuildTest : public test::RealProjectBuild {
 protected:
-    void SetUp() override {
-        ClearStopRequest();
-        settings.path.use = true;
-        settings.path.pilrc = test::StandInToolDirectory();
-        settings.path.gcc = test::StandInToolDirectory();
-        settings.options.beepInfo = false;
-    }
-    void TearDown() override { ClearStopRequest(); }
-
     // Builds the project file of the folder `from`, moves the folder to `to` and builds it
     // there; true when both builds succeeded.
     bool buildMoved(const fs::path& from, const fs::path& to, const std::string& file) {
@@ -88,28 +48,6 @@ protected:
                 found.push_back(line);
         return found;
     }
-
-    test::TempDirectory dir;
-    test::RecordingReporter messages;
-    test::FakeProjectHost host;
-    test::FakeFonts fonts;
-    test::ScratchSettings settingsFile;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settingsFile.file, fonts, recent};
-    Settings settings;
-    test::LineOutput output;
-    test::CountingEvents events;
-    RecordingLauncher launcher;
-    test::FixedClock clock;
-    ResourceScriptGenerator generator{project, settings, clock};
-    test::SessionSaver saver{session};
-    test::RecordingFeedback feedback;
-    test::RecordingErrorView errors{dir.path()};
-    test::RecordingConsole console;
-    Builder builder{
-        project, settings,
-        BuildServices{output, events, launcher, generator, saver, feedback, errors, console}};
 };
 
 TEST_F(MovedProjectBuildTest, TheSampleBuildsWhereverItsFolderIs) {

@@ -1,11 +1,4 @@
-#include "BuildFakes.h"
-#include "BuildTestSupport.h"
-#include "PosixProcessRunner.h"
-#include "core/pipeline/Builder.h"
-#include "core/pipeline/ResourceScriptGenerator.h"
-#include "core/pipeline/StopFlag.h"
-#include "core/project/ProjectFile.h"
-#include "core/project/ProjectFixtures.h"
+#include "RealProjectBuild.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,22 +14,16 @@ using Lines = std::vector<std::string>;
 
 // A new project as the user makes one: created, saved, closed and opened again, then built
 // with the real generator and the stand-in tool chain.
-class NewProjectBuildTest : public testing::Test {
+class NewProjectBuildTest : public test::RealProjectBuild {
 protected:
     void SetUp() override {
-        ClearStopRequest();
         NewProject(session, dir.file("Demo.ppp"),
                    (fs::path(QUILLANE_DATA_DIR) / "templates").string(), 1001);
         SaveProject(session);
         CloseProject(session, false);
         ASSERT_TRUE(OpenProject(session, dir.file("Demo.ppp")));
         messages.messages.clear();
-        settings.path.use = true;
-        settings.path.pilrc = tools;
-        settings.path.gcc = tools;
-        settings.options.beepInfo = false;
     }
-    void TearDown() override { ClearStopRequest(); }
 
     // The modification time of every file in the project directory.
     std::map<std::string, fs::file_time_type> times() const {
@@ -48,27 +35,6 @@ protected:
     std::string tool(const std::string& line) const { return "--- " + tools + "/" + line; }
 
     const std::string tools = test::StandInToolDirectory();
-    test::TempDirectory dir;
-    test::RecordingReporter messages;
-    test::FakeProjectHost host;
-    test::FakeFonts fonts;
-    test::ScratchSettings settingsFile;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settingsFile.file, fonts, recent};
-    Settings settings;
-    test::LineOutput output;
-    test::CountingEvents events;
-    test::PosixProcessLauncher launcher;
-    test::FixedClock clock;
-    ResourceScriptGenerator generator{project, settings, clock};
-    test::SessionSaver saver{session};
-    test::RecordingFeedback feedback;
-    test::RecordingErrorView errors{dir.path()};
-    test::RecordingConsole console;
-    Builder builder{
-        project, settings,
-        BuildServices{output, events, launcher, generator, saver, feedback, errors, console}};
 };
 
 // The new project's header was created empty and the save cleared the change flags, yet

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "BuildFakes.h"
+#include "BuildTestSupport.h"
+#include "PosixProcessRunner.h"
+#include "core/pipeline/Builder.h"
+#include "core/pipeline/ResourceScriptGenerator.h"
+#include "core/pipeline/StopFlag.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace quillane::test {
+
+// The real processes, each start written down: program, arguments, working directory.
+class RecordingLauncher : public ProcessLauncher {
+public:
+    std::unique_ptr<ProcessRunner> create() override { return std::make_unique<Recording>(*this); }
+    std::vector<std::string> started;
+
+private:
+    class Recording : public PosixProcessRunner {
+    public:
+        explicit Recording(RecordingLauncher& launcher) : launcher_(launcher) {}
+        StartResult start(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& directory, std::size_t pipeSize) override {
+            std::string line = program;
+            for (const std::string& argument : arguments)
+                line += " " + argument;
+            launcher_.started.push_back(line + " (in " + directory + ")");
+            return PosixProcessRunner::start(program, arguments, directory, pipeSize);
+        }
+
+    private:
+        RecordingLauncher& launcher_;
+    };
+};
+
+// A project opened from its file in a scratch folder and built with the real generator and
+// the stand-in tool chain, every tool start written down.
+class RealProjectBuild : public testing::Test {
+protected:
+    RealProjectBuild() {
+        ClearStopRequest();
+        settings.path.use = true;
+        settings.path.pilrc = StandInToolDirectory();
+        settings.path.gcc = StandInToolDirectory();
+        settings.options.beepInfo = false;
+    }
+    ~RealProjectBuild() override { ClearStopRequest(); }
+
+    TempDirectory dir;
+    RecordingReporter messages;
+    FakeProjectHost host;
+    FakeFonts fonts;
+    ScratchSettings settingsFile;
+    Project project;
+    RecentLists recent;
+    ProjectSession session{project, host, settingsFile.file, fonts, recent};
+    Settings settings;
+    LineOutput output;
+    CountingEvents events;
+    RecordingLauncher launcher;
+    FixedClock clock;
+    ResourceScriptGenerator generator{project, settings, clock};
+    SessionSaver saver{session};
+    RecordingFeedback feedback;
+    RecordingErrorView errors{dir.path()};
+    RecordingConsole console;
+    Builder builder{
+        project, settings,
+        BuildServices{output, events, launcher, generator, saver, feedback, errors, console}};
+};
+
+} // namespace quillane::test
