@@ -5,6 +5,7 @@
 #include "core/project/FileOps.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/TerminalProjectHost.h"
 #include "core/shell/Messages.h"
 
 #include <benchmark/benchmark.h>
@@ -20,21 +21,6 @@ class SilentReporter : public MessageReporter {
 public:
     int report(int, const std::string&) override { return ResultNo; }
     void plain(const std::string&) override {}
-};
-
-class NullHost : public ProjectHost {
-public:
-    std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::string chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    void setCurrentDirectory(const std::string&) override {}
-    void setProjectCaption(const std::string&) override {}
-    void setMainCaption(const std::string&) override {}
-    void enableProjectCommands(bool) override {}
-    void clearErrorList() override {}
-    void closeProjectPages() override {}
-    void clearOutput() override {}
-    void closeResourceEditor() override {}
-    void recentListsChanged() override {}
 };
 
 class NullFonts : public ProjectFonts {
@@ -73,7 +59,7 @@ double fileMegabytes() {
 
 struct Fixture {
     SilentReporter reporter;
-    NullHost host;
+    TerminalProjectHost host;
     NullFonts fonts;
     Project project;
     RecentLists recent;

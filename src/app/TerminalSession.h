@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TerminalProjectHost.h"
+#include "core/project/TerminalProjectHost.h"
 #include "core/designer/CustomFontTable.h"
 #include "core/project/ProjectFile.h"
 #include "core/shell/IniFile.h"

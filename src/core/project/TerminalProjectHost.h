@@ -6,9 +6,9 @@
 
 namespace quillane {
 
-// The project code's host for commands run from a terminal: no dialogs and no windows. The
-// process keeps its working directory, so that the paths the user typed stay relative to
-// where they were typed.
+// The project code's host for commands run from a terminal (and for measuring): no dialogs
+// and no windows. The process keeps its working directory, so that the paths the user typed
+// stay relative to where they were typed.
 class TerminalProjectHost : public ProjectHost {
 public:
     std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
