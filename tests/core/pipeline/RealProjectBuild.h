@@ -39,37 +39,31 @@ private:
 
 // A project opened from its file in a scratch folder and built with the real generator and
 // the stand-in tool chain, every tool start written down.
-class RealProjectBuild : public testing::Test {
+class RealProjectBuild : public testing::Test, protected ScratchSession {
 protected:
     RealProjectBuild() {
         ClearStopRequest();
-        settings.path.use = true;
-        settings.path.pilrc = StandInToolDirectory();
-        settings.path.gcc = StandInToolDirectory();
-        settings.options.beepInfo = false;
+        buildSettings.path.use = true;
+        buildSettings.path.pilrc = StandInToolDirectory();
+        buildSettings.path.gcc = StandInToolDirectory();
+        buildSettings.options.beepInfo = false;
     }
     ~RealProjectBuild() override { ClearStopRequest(); }
 
     TempDirectory dir;
     RecordingReporter messages;
-    FakeProjectHost host;
-    FakeFonts fonts;
-    ScratchSettings settingsFile;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settingsFile.file, fonts, recent};
-    Settings settings;
+    Settings buildSettings;
     LineOutput output;
     CountingEvents events;
     RecordingLauncher launcher;
     FixedClock clock;
-    ResourceScriptGenerator generator{project, settings, clock};
+    ResourceScriptGenerator generator{project, buildSettings, clock};
     SessionSaver saver{session};
     RecordingFeedback feedback;
     RecordingErrorView errors{dir.path()};
     RecordingConsole console;
     Builder builder{
-        project, settings,
+        project, buildSettings,
         BuildServices{output, events, launcher, generator, saver, feedback, errors, console}};
 };
 

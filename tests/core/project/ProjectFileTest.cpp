@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::WriteFile;
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public ::testing::Test, protected test::ScratchSession {
 protected:
     std::string file(const std::string& name) const { return (dir / name).string(); }
 
@@ -55,12 +55,6 @@ protected:
 
     test::TempDir dir;
     test::RecordingReporter reporter;
-    test::FakeProjectHost host;
-    test::FakeFonts fonts;
-    test::ScratchSettings settings;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 TEST_F(ProjectFileTest, OpensACurrentFile) {

@@ -70,7 +70,7 @@ TEST(RelativeFileNames, EveryFileANodeNamesByItsPlaceOnceAndNotTheGeneratedOnes)
 
 // A new project in Old/ with a picture and a font in subfolders, one picture outside the
 // folder, saved as New/Moved.ppp.
-class SaveAsFolderTest : public ::testing::Test {
+class SaveAsFolderTest : public ::testing::Test, protected test::ScratchSession {
 protected:
     SaveAsFolderTest() {
         fs::create_directories(oldDir);
@@ -95,12 +95,6 @@ protected:
     fs::path oldDir = dir / "Old";
     fs::path newDir = dir / "New";
     test::RecordingReporter reporter;
-    test::FakeProjectHost host;
-    test::FakeFonts fonts;
-    test::ScratchSettings settings;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 TEST_F(SaveAsFolderTest, YesCopiesTheRelativeFilesAndKeepsADifferentOneAlreadyThere) {
@@ -202,15 +196,12 @@ TEST(CopyFilesAlong, NeverReplacesAFileAndReportsIt) {
 }
 
 // A new project keeps working wherever its folder goes.
-TEST(NewProjectFile, NamesItsIconsByFileName) {
+struct NewProjectFile : ::testing::Test, test::ScratchSession {
     test::TempDir dir;
     test::RecordingReporter reporter;
-    test::FakeProjectHost host;
-    test::FakeFonts fonts;
-    test::ScratchSettings settings;
-    Project project;
-    RecentLists recent;
-    ProjectSession session{project, host, settings.file, fonts, recent};
+};
+
+TEST_F(NewProjectFile, NamesItsIconsByFileName) {
     fs::create_directory(dir / "Demo");
     NewProject(session, (dir / "Demo" / "Demo.ppp").string(), Templates.string(), 1001);
     ASSERT_TRUE(reporter.messages.empty()) << reporter.messages.front().text;

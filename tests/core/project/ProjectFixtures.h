@@ -2,6 +2,7 @@
 
 #include "core/project/NewProject.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/Sections.h"
 #include "core/shell/IniFile.h"
@@ -81,6 +82,16 @@ struct ScratchSettings {
     std::string read(const std::string& section, const std::string& key) const {
         return file.readString(section, key, "");
     }
+};
+
+// A project session with recording windows, fonts and a settings file of its own.
+struct ScratchSession {
+    FakeProjectHost host;
+    FakeFonts fonts;
+    ScratchSettings settings;
+    Project project;
+    RecentLists recent;
+    ProjectSession session{project, host, settings.file, fonts, recent};
 };
 
 // The fifteen sections and a current-format Program node, as a new project named `name`
