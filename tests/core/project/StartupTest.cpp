@@ -58,7 +58,7 @@ struct StartupCase {
     std::string argument1;
     std::string argument2;
     std::string last;
-    bool opens;
+    std::string opens; // the project path planned, empty for none
     bool usage;
     bool storePosition;
 };
@@ -68,21 +68,25 @@ TEST(PlanStartupTest, ArgumentsAndTheLastProject) {
     const std::string game = (dir / "Game.ppp").string();
     test::WriteFile(game, "x");
     const std::string missing = (dir / "Missing.ppp").string();
+    const std::string folder = dir.path().string();
     const std::vector<StartupCase> cases = {
-        {"no arguments, last project", "", "", game, true, false, true},
-        {"no arguments, last gone", "", "", missing, false, false, true},
-        {"project given", game, "", missing, true, false, true},
-        {"generate", game, "-g", "", true, false, false},
-        {"usage alone", "-?", "", game, false, true, true},
-        {"usage as switch", game, "-?", "", true, true, false},
-        {"generate without project", "-g", "", game, false, false, true},
-        {"missing project with generate", missing, "-g", game, false, false, false},
-        {"directory", dir.path().string(), "", "", false, false, true},
+        {"no arguments, last project", "", "", game, game, false, true},
+        {"no arguments, last gone", "", "", missing, "", false, true},
+        {"project given", game, "", missing, game, false, true},
+        {"generate", game, "-g", "", game, false, false},
+        {"usage alone", "-?", "", game, "", true, true},
+        {"usage as switch", game, "-?", "", game, true, false},
+        {"generate without project", "-g", "", game, "", false, true},
+        {"missing project with generate", missing, "-g", game, "", false, false},
+        // A folder given by the user is opened, so that the user learns it is no project
+        // file; a last project that became a folder is passed over quietly.
+        {"directory given", folder, "", "", folder, false, true},
+        {"last project now a directory", "", "", folder, "", false, true},
     };
     for (const StartupCase& c : cases) {
         SCOPED_TRACE(c.name);
         const StartupPlan plan = PlanStartup(c.argument1, c.argument2, c.last);
-        EXPECT_EQ(plan.projectPath, c.opens ? game : std::string());
+        EXPECT_EQ(plan.projectPath, c.opens);
         EXPECT_EQ(plan.showUsage, c.usage);
         EXPECT_EQ(plan.storeWindowPosition, c.storePosition);
     }
