@@ -16,26 +16,16 @@ std::string DataDirectory() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
 }
 
-CONTROL Element(int kind, int x, int y, int w, int h) {
-    CONTROL c;
-    c.kind = kind;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    return c;
-}
-
 // Four rows of ten controls, the kinds taken in turn.
 std::vector<CONTROL> FortyControlForm() {
     std::vector<CONTROL> form;
-    CONTROL main = Element(KindForm, 0, 0, 160, 160);
+    CONTROL main = PlacedControl(KindForm, 0, 0, 160, 160);
     main.text = "Customer Details";
     main.frameWidth = 1;
     form.push_back(main);
     for (int i = 0; i < 40; ++i) {
         const int kind = 1 + i % 14;
-        CONTROL c = Element(kind, 2 + (i % 10) * 15, 18 + (i / 10) * 35, 14, 30);
+        CONTROL c = PlacedControl(kind, 2 + (i % 10) * 15, 18 + (i / 10) * 35, 14, 30);
         c.text = kind == KindLabel ? "Name,Street" : "Okay";
         c.frame = true;
         c.plainFrame = i % 2 == 0;
@@ -80,7 +70,7 @@ void RepaintOneButton(benchmark::State& state) {
     }
     PaintContext context;
     context.display.zoom = static_cast<int>(state.range(0));
-    CONTROL button = Element(KindButton, 40, 40, 37, 12);
+    CONTROL button = PlacedControl(KindButton, 40, 40, 37, 12);
     button.text = "Button";
     button.frame = true;
     for (auto _ : state) {

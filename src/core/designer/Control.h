@@ -124,4 +124,15 @@ inline int FrameKindOf(const CONTROL& control) {
     return control.plainFrame ? FramePlain : FrameBold;
 }
 
+// A record of `kind` at the given place and size, every other field at its default.
+inline CONTROL PlacedControl(int kind, int x, int y, int w, int h) {
+    CONTROL control;
+    control.kind = kind;
+    control.x = x;
+    control.y = y;
+    control.w = w;
+    control.h = h;
+    return control;
+}
+
 } // namespace quillane

@@ -16,12 +16,7 @@ constexpr const char* ScrollUp = "\x01";
 constexpr const char* ScrollDown = "\x02";
 
 CONTROL Sample(int kind, int x, int y, int w, int h, std::string text = {}) {
-    CONTROL control;
-    control.kind = kind;
-    control.x = x;
-    control.y = y;
-    control.w = w;
-    control.h = h;
+    CONTROL control = PlacedControl(kind, x, y, w, h);
     control.font = StandardFont;
     control.text = std::move(text);
     return control;

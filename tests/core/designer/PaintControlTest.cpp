@@ -9,18 +9,8 @@
 namespace quillane::painter_test {
 namespace {
 
-CONTROL Element(int kind, int x, int y, int w, int h) {
-    CONTROL c;
-    c.kind = kind;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    return c;
-}
-
 CONTROL Button(int kind, bool frame, bool plain, bool graphical = false) {
-    CONTROL c = Element(kind, 40, 40, 37, 12);
+    CONTROL c = PlacedControl(kind, 40, 40, 37, 12);
     c.frame = frame;
     c.plainFrame = plain;
     c.graphical = graphical;
@@ -53,7 +43,7 @@ TEST_P(FrameGrowth, StepsByKindFrameAndSurface) {
 }
 
 CONTROL Graphical(int kind) {
-    CONTROL c = Element(kind, 0, 0, 10, 10);
+    CONTROL c = PlacedControl(kind, 0, 0, 10, 10);
     c.graphical = true;
     return c;
 }
@@ -67,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"graphical bold button", Button(KindButton, true, false, true), 0, 2},
         GrowthCase{"repeat without frame", Button(KindRepeatButton, false, true), 0, 1},
         GrowthCase{"bold repeat", Button(KindRepeatButton, true, false), 2, 2},
-        GrowthCase{"list", Element(KindList, 0, 0, 10, 10), 1, 1},
-        GrowthCase{"table", Element(KindTable, 0, 0, 10, 10), 1, 1},
-        GrowthCase{"push button", Element(KindPushButton, 0, 0, 10, 10), 1, 1},
+        GrowthCase{"list", PlacedControl(KindList, 0, 0, 10, 10), 1, 1},
+        GrowthCase{"table", PlacedControl(KindTable, 0, 0, 10, 10), 1, 1},
+        GrowthCase{"push button", PlacedControl(KindPushButton, 0, 0, 10, 10), 1, 1},
         GrowthCase{"graphical push button", Graphical(KindPushButton), 0, 1},
         GrowthCase{"graphical selector", Graphical(KindSelectorTrigger), 0, 1},
-        GrowthCase{"selector", Element(KindSelectorTrigger, 0, 0, 10, 10), 1, 1},
-        GrowthCase{"popup", Element(KindPopupTrigger, 0, 0, 10, 10), 0, 0},
-        GrowthCase{"field", Element(KindField, 0, 0, 10, 10), 0, 0},
-        GrowthCase{"scroll bar", Element(KindScrollBar, 0, 0, 7, 10), 0, 0}),
+        GrowthCase{"selector", PlacedControl(KindSelectorTrigger, 0, 0, 10, 10), 1, 1},
+        GrowthCase{"popup", PlacedControl(KindPopupTrigger, 0, 0, 10, 10), 0, 0},
+        GrowthCase{"field", PlacedControl(KindField, 0, 0, 10, 10), 0, 0},
+        GrowthCase{"scroll bar", PlacedControl(KindScrollBar, 0, 0, 7, 10), 0, 0}),
     test::CaseName);
 
 TEST_F(PaintControlTest, PlainButtonAtZoomTwoGrowsOnePalmPixelEachWay) {
@@ -96,7 +86,7 @@ TEST_F(PaintControlTest, PlainButtonAtZoomTwoGrowsOnePalmPixelEachWay) {
 
 TEST_F(PaintControlTest, RepeatButtonWithoutFrameKeepsItsRecordRectangle) {
     PaintContext context = Context(1);
-    CONTROL repeat = Element(KindRepeatButton, 40, 40, 13, 8);
+    CONTROL repeat = PlacedControl(KindRepeatButton, 40, 40, 13, 8);
     repeat.font = 5;
     repeat.text = "\\001";
     PaintControl(context, repeat, false);
@@ -113,7 +103,7 @@ TEST_F(PaintControlTest, ViewSizeIsKeptToOneToFiveHundredPixels) {
     const Case cases[] = {{300, 10, 500, 20}, {0, -4, 1, 1}, {250, 250, 500, 500}};
     for (const Case& c : cases) {
         PaintContext context = Context(2);
-        CONTROL gadget = Element(KindGadget, 0, 0, c.w, c.h);
+        CONTROL gadget = PlacedControl(KindGadget, 0, 0, c.w, c.h);
         PaintControl(context, gadget, false);
         EXPECT_EQ(gadget.view.width(), c.width) << c.w;
         EXPECT_EQ(gadget.view.height(), c.height) << c.h;
@@ -122,7 +112,7 @@ TEST_F(PaintControlTest, ViewSizeIsKeptToOneToFiveHundredPixels) {
 
 TEST_F(PaintControlTest, FromTheViewTheRecordTakesTheSnappedGeometryLessTheFrame) {
     PaintContext context = Context(2);
-    CONTROL push = Element(KindPushButton, 0, 0, 0, 0);
+    CONTROL push = PlacedControl(KindPushButton, 0, 0, 0, 0);
     push.text = "Go";
     push.view.left = 10 + 2 * 30 + 1;
     push.view.top = 10 + 2 * 20;
@@ -144,7 +134,7 @@ TEST_F(PaintControlTest, ScrollBarsAreAnOddNumberOfPalmPixelsWide) {
     for (int z : {1, 2, 3}) {
         for (auto [w, painted] : {std::pair{6, 7}, std::pair{7, 7}, std::pair{10, 11}}) {
             PaintContext context = Context(z);
-            CONTROL bar = Element(KindScrollBar, 153, 16, w, 40);
+            CONTROL bar = PlacedControl(KindScrollBar, 153, 16, w, 40);
             PaintControl(context, bar, false);
             EXPECT_EQ(bar.view.width(), painted * z) << w << " at zoom " << z;
             const Canvas& view = bar.view.surface;
@@ -160,7 +150,7 @@ TEST_F(PaintControlTest, ScrollBarsAreAnOddNumberOfPalmPixelsWide) {
 
 TEST_F(PaintControlTest, MovingAScrollBarKeepsItsTrackFixedOnTheScreen) {
     PaintContext context = Context(1);
-    CONTROL bar = Element(KindScrollBar, 153, 16, 7, 40);
+    CONTROL bar = PlacedControl(KindScrollBar, 153, 16, 7, 40);
     PaintControl(context, bar, false);
     const Canvas before = bar.view.surface;
     bar.y = 17;
@@ -172,7 +162,7 @@ TEST_F(PaintControlTest, MovingAScrollBarKeepsItsTrackFixedOnTheScreen) {
 
 TEST_F(PaintControlTest, ListOfFiveItemsWithThreeVisibleTakesThreeLinesOfHeight) {
     PaintContext context = Context(1);
-    CONTROL list = Element(KindList, 50, 50, 40, 40);
+    CONTROL list = PlacedControl(KindList, 50, 50, 40, 40);
     list.visibleItems = 3;
     list.items = "List1,List2,List3,List4,List5";
     PaintControl(context, list, false);
@@ -189,15 +179,15 @@ TEST_F(PaintControlTest, ListOfFiveItemsWithThreeVisibleTakesThreeLinesOfHeight)
 // Painting from a record and then from its view, as selecting and repainting do, must give
 // back a record that is already in its painted shape, at every zoom.
 TEST_F(PaintControlTest, RecordsInTheirPaintedShapePaintBackUnchanged) {
-    CONTROL list = Element(KindList, 4, 84, 70, 44);
+    CONTROL list = PlacedControl(KindList, 4, 84, 70, 44);
     list.visibleItems = 4;
     list.items = "Red,Green,Blue,Yellow,Purple";
-    CONTROL table = Element(KindTable, 40, 40, 50, 50);
+    CONTROL table = PlacedControl(KindTable, 40, 40, 50, 50);
     table.rows = 3;
     table.columns = 2;
     table.columnWidths = "25,25,";
-    CONTROL push = Element(KindPushButton, 84, 84, 35, 12);
-    CONTROL bar = Element(KindScrollBar, 153, 30, 7, 33);
+    CONTROL push = PlacedControl(KindPushButton, 84, 84, 35, 12);
+    CONTROL bar = PlacedControl(KindScrollBar, 153, 30, 7, 33);
     for (int zoom = 1; zoom <= 3; ++zoom) {
         for (const CONTROL& stored : {list, table, push, bar, Button(KindButton, true, false)}) {
             PaintContext context = Context(zoom);
@@ -217,7 +207,7 @@ TEST_F(PaintControlTest, RecordsInTheirPaintedShapePaintBackUnchanged) {
 TEST_F(PaintControlTest, LabelsTakeTheHeightOfTheirLines) {
     for (auto [text, lines] : {std::pair{"Name,Street,Town", 3}, std::pair{"Name", 1}}) {
         PaintContext context = Context(2);
-        CONTROL label = Element(KindLabel, 50, 50, 40, 13);
+        CONTROL label = PlacedControl(KindLabel, 50, 50, 40, 13);
         label.text = text;
         PaintControl(context, label, false);
         PaintControl(context, label, true);
@@ -229,7 +219,7 @@ TEST_F(PaintControlTest, LabelsTakeTheHeightOfTheirLines) {
 
 TEST_F(PaintControlTest, TableFiftySquareGrowsToFiftyTwoWithItsLines) {
     PaintContext context = Context(1);
-    CONTROL table = Element(KindTable, 40, 40, 50, 50);
+    CONTROL table = PlacedControl(KindTable, 40, 40, 50, 50);
     table.rows = 3;
     table.columns = 2;
     table.columnWidths = "25,25";
@@ -250,7 +240,7 @@ TEST_F(PaintControlTest, TableFiftySquareGrowsToFiftyTwoWithItsLines) {
 
 TEST_F(PaintControlTest, TableLinesAreUsableInkEvenForATableMarkedNotUsable) {
     PaintContext context = Context(1);
-    CONTROL table = Element(KindTable, 40, 40, 20, 20);
+    CONTROL table = PlacedControl(KindTable, 40, 40, 20, 20);
     table.usable = false;
     table.rows = 2;
     PaintControl(context, table, false);
@@ -260,7 +250,7 @@ TEST_F(PaintControlTest, TableLinesAreUsableInkEvenForATableMarkedNotUsable) {
 
 TEST_F(PaintControlTest, FormSurfaceSitsAtTwoTwoAndBecomesTheFormRecord) {
     PaintContext context = Context(3);
-    CONTROL form = Element(KindForm, 0, 0, 160, 160);
+    CONTROL form = PlacedControl(KindForm, 0, 0, 160, 160);
     form.text = "Main";
     PaintControl(context, form, false);
     EXPECT_EQ(form.view.rect(), (Rect{2, 2, 2 + 504, 2 + 504}));
@@ -274,7 +264,7 @@ TEST_F(PaintControlTest, ZoomOutsideOneToThreeIsKeptInRange) {
     display.zoom = 7;
     EXPECT_EQ(DisplayZoom(display), 3);
     PaintContext context = Context(9);
-    CONTROL gadget = Element(KindGadget, 0, 0, 16, 16);
+    CONTROL gadget = PlacedControl(KindGadget, 0, 0, 16, 16);
     PaintControl(context, gadget, false);
     EXPECT_EQ(gadget.view.width(), 48);
 }
@@ -283,15 +273,15 @@ TEST_F(PaintControlTest, DamagedRecordsPaintWithinBounds) {
     const int huge = std::numeric_limits<int>::max();
     const int tiny = std::numeric_limits<int>::min();
     PaintContext context = Context(3);
-    CONTROL table = Element(KindTable, 10, 10, 50, 50);
+    CONTROL table = PlacedControl(KindTable, 10, 10, 50, 50);
     table.rows = huge;
     table.columns = huge;
     table.columnWidths = "2147483647,2147483647,";
-    CONTROL list = Element(KindList, 10, 10, 40, 40);
+    CONTROL list = PlacedControl(KindList, 10, 10, 40, 40);
     list.visibleItems = huge;
-    CONTROL bar = Element(KindScrollBar, huge, tiny, 7, huge);
-    CONTROL gadget = Element(KindGadget, tiny, huge, tiny, huge);
-    CONTROL form = Element(KindForm, tiny, huge, huge, tiny);
+    CONTROL bar = PlacedControl(KindScrollBar, huge, tiny, 7, huge);
+    CONTROL gadget = PlacedControl(KindGadget, tiny, huge, tiny, huge);
+    CONTROL form = PlacedControl(KindForm, tiny, huge, huge, tiny);
     form.frameWidth = huge;
     form.text = "Title";
     for (CONTROL* c : {&table, &list, &bar, &gadget, &form}) {
@@ -305,7 +295,7 @@ TEST_F(PaintControlTest, DamagedRecordsPaintWithinBounds) {
 
 TEST_F(PaintControlTest, SelfSizingKindsTakeTheirPaintedSizeFromTheView) {
     PaintContext context = Context(2);
-    CONTROL shift = Element(KindGraffitiShift, 148, 148, 40, 40);
+    CONTROL shift = PlacedControl(KindGraffitiShift, 148, 148, 40, 40);
     PaintControl(context, shift, false);
     PaintControl(context, shift, true);
     EXPECT_EQ(shift.w, TextWidth("\x0d", 3, 1));
@@ -352,7 +342,7 @@ protected:
 
 TEST_F(BitmapControls, FormBitmapShowsTheFileOfItsBitmapResource) {
     PaintContext context = Context(2);
-    CONTROL bitmap = Element(KindFormBitmap, 20, 30, 50, 50);
+    CONTROL bitmap = PlacedControl(KindFormBitmap, 20, 30, 50, 50);
     bitmap.bitmapId = 3000;
     PaintControl(context, bitmap, false);
     EXPECT_EQ(bitmap.view.rect(), (Rect{50, 70, 58, 76}));
@@ -382,7 +372,7 @@ TEST_F(BitmapControls, PreviewDrawsGraphicalControlsPlainAndBitmapsAsPlaceholder
     EXPECT_EQ(CountPixels(button.view.surface, Navy), 0);
     EXPECT_EQ(button.view.surface.pixel(5, 0), Black) << "bold frame";
 
-    CONTROL bitmap = Element(KindFormBitmap, 20, 30, 50, 50);
+    CONTROL bitmap = PlacedControl(KindFormBitmap, 20, 30, 50, 50);
     bitmap.bitmapId = 3000;
     PaintControl(context, bitmap, false);
     EXPECT_EQ(bitmap.view.width(), 2);
