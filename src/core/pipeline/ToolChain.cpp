@@ -18,7 +18,8 @@ bool UsesMultiBuild(const CompilerSettings& compiler) {
 }
 
 UnitName SplitUnitName(std::string_view text) {
-    std::size_t dot = text.find('.');
+    const std::size_t slash = text.find_last_of("/\\");
+    std::size_t dot = text.find('.', slash == std::string_view::npos ? 0 : slash + 1);
     if (dot == std::string_view::npos)
         return {std::string(text), ""};
     return {std::string(text.substr(0, dot)), std::string(text.substr(dot))};

@@ -19,19 +19,9 @@ void AppendEscapedQuotes(std::string& out, std::string_view text) {
     appendWithPrefix(out, text, '"', '\\');
 }
 
-void AppendDoubledBackslashes(std::string& out, std::string_view text) {
-    appendWithPrefix(out, text, '\\', '\\');
-}
-
 std::string EscapeQuotes(std::string_view text) {
     std::string out;
     AppendEscapedQuotes(out, text);
-    return out;
-}
-
-std::string DoubleBackslashes(std::string_view text) {
-    std::string out;
-    AppendDoubledBackslashes(out, text);
     return out;
 }
 

@@ -7,10 +7,6 @@ namespace quillane {
 
 // Every double quote preceded by a backslash.
 std::string EscapeQuotes(std::string_view text);
-// Every backslash doubled.
-std::string DoubleBackslashes(std::string_view text);
-
 void AppendEscapedQuotes(std::string& out, std::string_view text);
-void AppendDoubledBackslashes(std::string& out, std::string_view text);
 
 } // namespace quillane

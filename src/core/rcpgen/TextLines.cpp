@@ -2,6 +2,7 @@
 
 #include "core/rcpgen/TextEscapes.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace quillane {
@@ -25,14 +26,12 @@ TextLines& TextLines::addQuoted(std::string_view text) {
     return *this;
 }
 
+// Stored names may separate folders with backslashes, as Windows does; PilRC reads a
+// backslash in a string as an escape, and the tools on every system take "/".
 TextLines& TextLines::addQuotedPath(std::string_view path) {
-    text_ += '"';
-    if (path.find('"') == std::string_view::npos)
-        AppendDoubledBackslashes(text_, path);
-    else
-        AppendEscapedQuotes(text_, DoubleBackslashes(path));
-    text_ += '"';
-    return *this;
+    std::string portable(path);
+    std::replace(portable.begin(), portable.end(), '\\', '/');
+    return addQuoted(portable);
 }
 
 } // namespace quillane

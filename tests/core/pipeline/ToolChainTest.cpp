@@ -147,7 +147,12 @@ TEST(ToolChain, UnitNamesSplitAtTheFirstDot) {
         const char* extension;
     };
     for (const Case& c : std::vector<Case>{
-             {"main.c", "main", ".c"}, {"a.b.c", "a", ".b.c"}, {"Makefile", "Makefile", ""}}) {
+             {"main.c", "main", ".c"},
+             {"a.b.c", "a", ".b.c"},
+             {"Makefile", "Makefile", ""},
+             // A unit in a folder of the project: the folder's own dots are no extension.
+             {"v1.2/draw.c", "v1.2/draw", ".c"},
+             {"lib.d/Makefile", "lib.d/Makefile", ""}}) {
         UnitName unit = SplitUnitName(c.text);
         EXPECT_EQ(unit.base, c.base) << c.text;
         EXPECT_EQ(unit.extension, c.extension) << c.text;

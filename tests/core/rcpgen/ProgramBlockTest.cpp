@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "(None)",
                  "0",
                  "ICONFAMILY \"bw.bmp\" \"g.bmp\" \"\" \"\""},
-        IconCase{"backslashes are doubled",
-                 {"C:\\Art\\icon.bmp", "", "", ""},
+        IconCase{"backslashes become slashes",
+                 {"art\\icons\\icon.bmp", "", "", ""},
                  "(None)",
                  "0",
-                 "ICON \"C:\\\\Art\\\\icon.bmp\""},
+                 "ICON \"art/icons/icon.bmp\""},
         IconCase{"no pictures write no line", {"", "", "", ""}, "(None)", "1", ""}),
     NameEach(&IconCase::what));
 

@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     .transparency = "255 0 255",
                     .colourTable = "1",
                     .type = "4"},
-                   "BITMAPFAMILY ID Bitmap1004 \"a\\\\bw.bmp\" \"\" \"g16.bmp\" \"c.bmp\" COMPRESS "
+                   "BITMAPFAMILY ID Bitmap1004 \"a/bw.bmp\" \"\" \"g16.bmp\" \"c.bmp\" COMPRESS "
                    "COLORTABLE TRANSPARENT 255 0 255",
-                   "BITMAPFAMILY ID Bitmap1004 \"a\\\\bw.bmp\" \"\" \"g16.bmp\" \"c.bmp\""},
+                   "BITMAPFAMILY ID Bitmap1004 \"a/bw.bmp\" \"\" \"g16.bmp\" \"c.bmp\""},
         BitmapCase{"a quote in a path is escaped",
                    {.files = {"my \"best\".bmp", "", "", ""}},
                    "BITMAP ID Bitmap1004 \"my \\\"best\\\".bmp\"",
@@ -187,7 +187,7 @@ TEST_F(ResourceBlocksTest, OldBitmapGetsItsPictureTypeAppended) {
 TEST_F(ResourceBlocksTest, FontsHaveTwoDefinesAndNoBlankLines) {
     test.addFont("Big", "1100", "fonts\\big.txt", "128");
     test.addFont("Small", "1101", "small.txt", "129");
-    EXPECT_EQ(script("Fonts"), (Lines{"FONT ID Big FONTID 128 \"fonts\\\\big.txt\"",
+    EXPECT_EQ(script("Fonts"), (Lines{"FONT ID Big FONTID 128 \"fonts/big.txt\"",
                                       "FONT ID Small FONTID 129 \"small.txt\""}));
     EXPECT_EQ(header("Fonts"), (Lines{"#define BigID 128", "#define Big 1100",
                                       "#define SmallID 129", "#define Small 1101"}));
@@ -218,7 +218,7 @@ TEST_F(ResourceBlocksTest, HexLinesAreNotEscaped) {
 TEST_F(ResourceBlocksTest, DataWithoutFileGetsNeitherStatementNorDefine) {
     test.addData("Empty", "1100", "", "junk");
     test.addData("Table", "1101", "data\\table.bin", "tabl");
-    EXPECT_EQ(script("Data"), (Lines{"DATA \"tabl\" ID Table \"data\\\\table.bin\"", ""}));
+    EXPECT_EQ(script("Data"), (Lines{"DATA \"tabl\" ID Table \"data/table.bin\"", ""}));
     EXPECT_EQ(header("Data"), (Lines{"#define Table 1101", ""}));
 }
 

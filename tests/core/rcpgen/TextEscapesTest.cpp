@@ -8,25 +8,17 @@
 namespace quillane {
 namespace {
 
-struct EscapeCase {
-    std::string text;
-    std::string quotesEscaped;
-    std::string backslashesDoubled;
-};
-
-TEST(TextEscapesTest, EachEscapeTouchesOnlyItsCharacter) {
-    const std::vector<EscapeCase> cases = {
-        {"", "", ""},
-        {"plain", "plain", "plain"},
-        {"\"", "\\\"", "\""},
-        {"a\"b\"", "a\\\"b\\\"", "a\"b\""},
-        {"C:\\Art\\icon.bmp", "C:\\Art\\icon.bmp", "C:\\\\Art\\\\icon.bmp"},
-        {"\\\"", "\\\\\"", "\\\\\""},
+TEST(TextEscapesTest, OnlyQuotesAreEscaped) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"plain", "plain"},
+        {"\"", "\\\""},
+        {"a\"b\"", "a\\\"b\\\""},
+        {"C:\\Art\\icon.bmp", "C:\\Art\\icon.bmp"},
+        {"\\\"", "\\\\\""},
     };
-    for (const EscapeCase& c : cases) {
-        EXPECT_EQ(EscapeQuotes(c.text), c.quotesEscaped) << c.text;
-        EXPECT_EQ(DoubleBackslashes(c.text), c.backslashesDoubled) << c.text;
-    }
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(EscapeQuotes(text), escaped) << text;
 }
 
 TEST(TextEscapesTest, TransparencyClauseByLeadingNumbers) {
