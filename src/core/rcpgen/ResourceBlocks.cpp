@@ -77,14 +77,10 @@ void WriteAlertsBlock(Generation& run) {
 }
 
 namespace {
-// The first character of a shortcut, a whole UTF-8 sequence when it starts one, escaped so
-// that a quote or a backslash cannot end the string.
+// The first character of a shortcut (Palm text: one byte), escaped so that a quote or a
+// backslash cannot end the string.
 void addShortcut(TextLines& script, std::string_view shortcut) {
-    std::size_t length = 1;
-    auto lead = static_cast<unsigned char>(shortcut[0]);
-    if (lead >= 0xC0)
-        length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    std::string_view first = shortcut.substr(0, length);
+    std::string_view first = shortcut.substr(0, 1);
     script.add('"');
     if (first == "\"" || first == "\\")
         script.add('\\');

@@ -116,10 +116,14 @@ TEST_F(ResourceBlocksTest, MenuItemsSeparatorsAndShortcuts) {
                      "#define Quote 1104", "#define Slash 1105", ""}));
 }
 
-TEST_F(ResourceBlocksTest, MenuShortcutKeepsAWholeUtf8Character) {
+// Project text is Palm text, one byte a character: a high byte is no lead of a longer one.
+TEST_F(ResourceBlocksTest, MenuShortcutIsItsFirstPalmCharacter) {
     ProjectNode& menu = test.addMenu("Menu1100", "1100");
-    TestProject::addItem(menu.addChild("File"), "Euro", "1101", "Euro", "\xE2\x82\xAC!");
-    EXPECT_EQ(script("Menus")[4], "        MENUITEM \"Euro\" ID Euro \"\xE2\x82\xAC\"");
+    ProjectNode& file = menu.addChild("File");
+    TestProject::addItem(file, "Euro", "1101", "Euro", "\x80!");
+    TestProject::addItem(file, "Acute", "1102", "Acute", "\xE9xy");
+    EXPECT_EQ(script("Menus")[4], "        MENUITEM \"Euro\" ID Euro \"\x80\"");
+    EXPECT_EQ(script("Menus")[5], "        MENUITEM \"Acute\" ID Acute \"\xE9\"");
 }
 
 struct BitmapCase {
