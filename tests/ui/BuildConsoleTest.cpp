@@ -36,11 +36,9 @@ TEST(BuildConsoleTest, TerminalGetsTheWordsAsParametersOfAFixedScript) {
 
 TEST(BuildConsoleTest, DialogShowsTheOutputUntilClosed) {
     ConsoleOutputDialog dialog({"sh", "-c", "echo one; echo two"}, "/");
-    QElapsedTimer timer;
-    timer.start();
-    while (dialog.commandRunning() && timer.elapsed() < 5000)
-        QTest::qWait(10);
-    QTest::qWait(10);
+    // The last output may arrive just after the command ended.
+    QTest::qWaitFor([&] { return !dialog.commandRunning() && dialog.outputText() == "one\ntwo\n"; },
+                    10000);
     EXPECT_FALSE(dialog.commandRunning());
     EXPECT_EQ(dialog.outputText(), "one\ntwo\n");
 }
@@ -50,8 +48,7 @@ TEST(BuildConsoleTest, ClosingTheDialogEndsACommandStillRunning) {
     timer.start();
     {
         ConsoleOutputDialog dialog({"sleep", "60"}, "/");
-        QTest::qWait(50);
-        EXPECT_TRUE(dialog.commandRunning());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.commandRunning(); }, 5000));
     }
     EXPECT_LT(timer.elapsed(), 5000);
 }
