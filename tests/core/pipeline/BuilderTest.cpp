@@ -437,7 +437,11 @@ TEST_F(BuilderTest, ClosedProjectShowsAMessageOnly) {
 
 TEST_F(BuilderTest, MissingProjectDirectoryIsReportedAndTheBuildGoesOn) {
     project.directory = dir.file("gone");
+    // The tools then run in the process's own directory: keep what they write in the scratch.
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
     build(BuildResources);
+    std::filesystem::current_path(previous);
     EXPECT_EQ(messages.plainMessages.front(), "Error Changing Directory");
     EXPECT_EQ(output.lines().back(), Done);
 }
