@@ -37,9 +37,8 @@ TEST(BuildConsoleTest, TerminalGetsTheWordsAsParametersOfAFixedScript) {
 TEST(BuildConsoleTest, DialogShowsTheOutputUntilClosed) {
     ConsoleOutputDialog dialog({"sh", "-c", "echo one; echo two"}, "/");
     // The last output may arrive just after the command ended.
-    QTest::qWaitFor([&] { return !dialog.commandRunning() && dialog.outputText() == "one\ntwo\n"; },
-                    10000);
-    EXPECT_FALSE(dialog.commandRunning());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dialog.commandRunning() && dialog.outputText() == "one\ntwo\n"; }, 10000));
     EXPECT_EQ(dialog.outputText(), "one\ntwo\n");
 }
 

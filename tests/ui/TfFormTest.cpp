@@ -238,7 +238,7 @@ TEST(QtPictureLoaderTest, RefusesWhatIsNotARegularFileWithoutOpeningIt) {
     ASSERT_TRUE(fifo.created());
     std::filesystem::create_directory(dir / "folder.png");
     QtPictureLoader loader;
-    for (const std::string path :
+    for (const std::string& path :
          {fifo.path().string(), (dir / "folder.png").string(), std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(loader.load(path));

@@ -12,11 +12,11 @@ inline constexpr const char* BackupProjectKey = "BackupPRJ";
 inline constexpr const char* ReopenSection = "LastOpen";
 
 struct FileDialogRequest {
-    std::string title;
-    std::string filter;           // "Description|pattern"
-    std::string defaultExtension; // with its dot
-    std::string startDirectory;
-    std::string fileName;          // offered in the name field; empty offers none
+    std::string title{};
+    std::string filter{};           // "Description|pattern"
+    std::string defaultExtension{}; // with its dot
+    std::string startDirectory{};
+    std::string fileName{};        // offered in the name field; empty offers none
     bool confirmOverwrite = false; // ask before an existing file is chosen for saving
 };
 

@@ -173,11 +173,11 @@ IniWriteResult SaveSettings(IniFile& file, const Settings& settings);
 // save stops at the first text that is not a decimal integer, keys before it written with
 // their new values and the keys after it left as the file has them.
 struct IntegerFieldTexts {
-    std::string gridSize;
-    std::string autoId;
-    std::string pipeRwBuf;
-    std::string pipeTimeOut;
-    std::string pipeLoop;
+    std::string gridSize{};
+    std::string autoId{};
+    std::string pipeRwBuf{};
+    std::string pipeTimeOut{};
+    std::string pipeLoop{};
 };
 IntegerFieldTexts IntegerFieldTextsOf(const Settings& settings);
 

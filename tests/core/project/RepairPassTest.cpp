@@ -297,9 +297,11 @@ TEST(KeepCopyTest, TakesTheFirstFreeName) {
         EXPECT_EQ(*copy, (dir / c.copy).string());
         EXPECT_EQ(test::ReadFile(*copy), "original");
         EXPECT_EQ(test::ReadFile(dir / c.file), "original");
-        for (const std::string& name : c.existing)
-            if (name.front() != '@')
+        for (const std::string& name : c.existing) {
+            if (name.front() != '@') {
                 EXPECT_EQ(test::ReadFile(dir / name), "older");
+            }
+        }
     }
 }
 
