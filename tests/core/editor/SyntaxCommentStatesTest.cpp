@@ -109,6 +109,7 @@ TEST_P(SyntaxCommentEdits, RescanReachesExactlyTheLinesThatChange) {
 
 const EditCase EditCases[] = {
     {"TypingALetterChangesNothing", 8, 1, {"int v8 = 8;x"}, {9, 9}},
+    {"TypingAStarAfterASlash", 8, 1, {"int v8 = 8; /*"}, {9, 13}},
     {"TypingInsideACommentChangesNothing", 4, 1, {"more comment"}, {5, 5}},
     {"OpeningACommentReachesIntoTheNextComment", 8, 1, {"int /* v8"}, {9, 13}},
     {"OpeningBeforeAnOpenCommentStopsAtIt", 1, 1, {"/*"}, {2, 4}},

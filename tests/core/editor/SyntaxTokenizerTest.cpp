@@ -133,12 +133,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenizeLineTest, testing::ValuesIn(LineCases),
                          });
 
 TEST(SyntaxKeywords, AreExactlyTheListedWords) {
-    for (const char* word : {"auto", "bool", "sizeof", "unsigned", "volatile", "while", "friend",
-                             "operator", "typedef", "this"}) {
-        EXPECT_TRUE(IsSyntaxKeyword(word)) << word;
+    const std::string listed =
+        "auto bool break case catch char class const continue default delete do double else "
+        "enum extern false float for friend goto if inline int long namespace new operator "
+        "private protected public register return short signed sizeof static struct switch "
+        "template this throw true try typedef union unsigned void volatile while";
+    std::vector<SyntaxRun> runs;
+    TokenizeLine(listed, false, runs);
+    int keywords = 0;
+    for (const SyntaxRun& run : runs) {
+        if (listed[static_cast<std::size_t>(run.start)] != ' ') {
+            EXPECT_EQ(run.element, SyntaxElement::Keyword) << listed.substr(
+                static_cast<std::size_t>(run.start), static_cast<std::size_t>(run.length));
+            ++keywords;
+        }
     }
-    for (const char* word :
-         {"", "Auto", "whil", "whiles", "nullptr", "constexpr", "unsignedx", "namespaced", "a"}) {
+    EXPECT_EQ(keywords, 50);
+    for (const char* word : {"", "Auto", "whil", "whiles", "nullptr", "constexpr", "unsignedx",
+                             "namespaced", "a", "zzz"}) {
         EXPECT_FALSE(IsSyntaxKeyword(word)) << word;
     }
 }
