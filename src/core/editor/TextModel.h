@@ -79,6 +79,13 @@ public:
 
     // Typing one character of code 32 or more at the caret, in insert or overwrite mode.
     void TypeChar(char c);
+    // Splits the line at the caret; with auto indent the new line takes the indentation of
+    // the line split. In overwrite mode only moves to the start of the next line.
+    void Enter();
+    // Deletes before the caret: the selection, a line break (joining the line to the one
+    // above) or, with unindent, back to the indentation of the line above. In virtual space
+    // only the caret moves.
+    void BackSpace();
     // Moves the caret to a line and column, scrolling as little as shows it.
     void MoveCaret(int line, int column);
     void SetSelection(std::size_t anchor, std::size_t end);
