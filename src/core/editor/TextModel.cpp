@@ -131,9 +131,15 @@ void TextModel::MoveCaret(int line, int column) {
     dirty_.caretLine = true;
 }
 
-void TextModel::Changed() {
+void TextModel::Changed(std::string_view text) {
     modified_ = true;
-    dirty_.vertBar = true;
+    // A selection made before the change must still lie inside the text.
+    anchor_ = std::min(anchor_, text_.size());
+    selectionEnd_ = std::min(selectionEnd_, text_.size());
+    hasSelection_ = hasSelection_ && anchor_ != selectionEnd_;
+    if (text.find('\n') != std::string_view::npos) {
+        dirty_.allLines = dirty_.vertBar = dirty_.gutter = true;
+    }
 }
 
 void TextModel::InsertText(std::size_t offset, std::string_view text) {
@@ -152,7 +158,7 @@ void TextModel::InsertText(std::size_t offset, std::string_view text) {
     for (int line = first; line <= last; ++line) {
         NoteLineWidth(line);
     }
-    Changed();
+    Changed(text);
 }
 
 void TextModel::DeleteText(std::size_t offset, std::size_t count) {
@@ -174,8 +180,9 @@ void TextModel::DeleteText(std::size_t offset, std::size_t count) {
         undo_ = {UndoKind::Deleted, offset,  std::move(removed), caretColumn_, caretRow_,
                  horzOffset_,       topLine_};
     }
+    const bool joinsLines = text_.lineOf(offset) != text_.lineOf(offset + count);
     text_.erase(offset, count);
-    Changed();
+    Changed(joinsLines ? "\n" : "");
 }
 
 void TextModel::Undo() {
@@ -225,7 +232,7 @@ void TextModel::TypeChar(char c) {
         touchesComment = touchesComment || text_.at(at) == '/' || text_.at(at) == '*';
         text_.replace(at, c);
         NoteLineWidth(line);
-        Changed();
+        Changed({});
     } else {
         InsertText(at, std::string_view(&c, 1));
     }

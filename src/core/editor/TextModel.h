@@ -171,7 +171,7 @@ private:
     void ToggleMark(int base, int line);
     void ClearBookmarksIn(int first, int count);
     void ShowBookmark(bool next);
-    void Changed();
+    void Changed(std::string_view text);
 
     TextStorage text_;
     int visibleColumns_ = 80;

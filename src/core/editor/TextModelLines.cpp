@@ -10,7 +10,7 @@ void TextModel::Enter() {
     const int line = caretLine();
     if (!insertMode_) {
         if (line + 1 < lineCount()) {
-            horzOffset_ = 0;
+            SetHorzOffset(0);
             MoveCaret(line + 1, 0);
         }
         return;
@@ -26,7 +26,7 @@ void TextModel::Enter() {
         indentation = Indentation(line);
         InsertText(split + 1, std::string(static_cast<std::size_t>(indentation), ' '));
     }
-    horzOffset_ = 0;
+    SetHorzOffset(0);
     MoveCaret(line + 1, indentation);
     dirty_.allLines = dirty_.gutter = true;
 }
@@ -56,7 +56,7 @@ void TextModel::BackSpace() {
         }
         DeleteText(start - 1, 1);
         ShiftBookmarks(line - 1, -1);
-        horzOffset_ = 0;
+        SetHorzOffset(0);
         MoveCaret(line - 1, LineColumns(upper, tabSize_));
         dirty_.allLines = dirty_.gutter = true;
         return;
