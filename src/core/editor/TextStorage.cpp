@@ -10,8 +10,11 @@ constexpr std::size_t MinimumGap = 4096;
 }
 
 TextStorage::TextStorage(std::string text) {
-    buffer_.assign(text.begin(), text.end());
-    gapStart_ = gapEnd_ = buffer_.size();
+    // The gap is there from the start, so that the first keystroke does not copy the text.
+    buffer_.resize(text.size() + std::max(MinimumGap, text.size() / 8));
+    std::memcpy(buffer_.data(), text.data(), text.size());
+    gapStart_ = text.size();
+    gapEnd_ = buffer_.size();
     starts_.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
