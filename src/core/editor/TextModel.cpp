@@ -212,6 +212,9 @@ void TextModel::Undo() {
 }
 
 void TextModel::TypeChar(char c) {
+    if (static_cast<unsigned char>(c) < 32) {
+        return;
+    }
     const int line = caretLine();
     const std::string content = lineText(line);
     const int width = LineColumns(content, tabSize_);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,8 @@ public:
     std::string SelectedText() const;
     void Undo();
 
-    // Typing one character of code 32 or more at the caret, in insert or overwrite mode.
+    // Types one character at the caret, in insert or overwrite mode; codes below 32 type
+    // nothing (Tab and Enter are commands of their own).
     void TypeChar(char c);
     // Splits the line at the caret; with auto indent the new line takes the indentation of
     // the line split. In overwrite mode only moves to the start of the next line.
@@ -119,7 +121,13 @@ public:
     EditorDirty TakeDirty();
 
     const TextStorage& storage() const { return text_; }
-    TextStorage& storage() { return text_; }
+    // The colouring's state of each line, kept with the lines (see TextStorage).
+    void setLineState(int line, std::uint8_t state) {
+        text_.setLineState(static_cast<std::size_t>(line), state);
+    }
+    void markStatesFresh(int upToLine) {
+        text_.markStatesFresh(static_cast<std::size_t>(upToLine));
+    }
     int lineCount() const { return static_cast<int>(text_.lineCount()); }
     std::string lineText(int line) const { return text_.line(static_cast<std::size_t>(line)); }
     int lineColumns(int line) const;

@@ -73,7 +73,8 @@ void TextModel::ShowBookmark(bool next) {
     int wrapped = -1;
     for (int slot = 0; slot < MarkSlots; ++slot) {
         const int line = marks_[static_cast<std::size_t>(slot)] - 1;
-        if (line < 0) {
+        // A mark left beyond the end of a shorter text cannot be shown.
+        if (line < 0 || line >= lineCount()) {
             continue;
         }
         if (next ? line > caret : line < caret) {

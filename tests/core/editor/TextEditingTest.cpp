@@ -57,6 +57,18 @@ TEST(Typing, InsertAndOverwrite) {
     EXPECT_EQ(model.lineText(0), "aXYcdZ");
 }
 
+TEST(Typing, ControlCodesTypeNothing) {
+    TextModel model = ModelWith("ab");
+    for (const char c : {'\n', '\r', '\t', '\0', '\x1b'}) {
+        model.TypeChar(c);
+    }
+    EXPECT_EQ(model.storage().text(), "ab");
+    EXPECT_FALSE(model.modified());
+    model.TypeChar('\xe9'); // a Palm letter goes in as it is
+    EXPECT_EQ(model.lineText(0), "\xe9"
+                                 "ab");
+}
+
 TEST(Typing, BeforeATabKeepsTheTab) {
     TextModel model = ModelWith("a\tb");
     model.MoveCaret(0, 2); // inside the tab

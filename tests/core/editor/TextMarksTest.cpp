@@ -57,6 +57,17 @@ TEST(Bookmarks, NoneMeansNoMove) {
     EXPECT_EQ(model.caretTextColumn(), 2);
 }
 
+TEST(Bookmarks, MarkBeyondAShorterTextIsSkipped) {
+    TextModel model = ModelWith(Lines(30));
+    model.ToggleBookmark(25);
+    model.ToggleBookmark(2);
+    model.SetText(Lines(10));
+    model.MoveCaret(5, 0);
+    model.NextBookmark();
+    EXPECT_EQ(model.caretLine(), 2);
+    EXPECT_TRUE(model.HasBookmark(25));
+}
+
 TEST(Breakpoints, ToggleAndStayPutThroughEdits) {
     TextModel model = ModelWith(Lines(10));
     model.ToggleBreakpoint(4);
