@@ -218,10 +218,11 @@ void TextModel::TypeChar(char c) {
     const int line = caretLine();
     const std::string content = lineText(line);
     const int width = LineColumns(content, tabSize_);
-    if (width >= MaxLineColumns) {
+    const int column = caretTextColumn();
+    // Padding up to a caret far in virtual space must not pass the limit either.
+    if (width >= MaxLineColumns || column >= MaxLineColumns) {
         return;
     }
-    const int column = caretTextColumn();
     const std::size_t start = text_.lineStart(static_cast<std::size_t>(line));
     const std::size_t end = start + content.size();
     const std::size_t at = OffsetAt(line, column);

@@ -26,6 +26,9 @@ struct EditorDirty {
 
 enum class UndoKind { None, Inserted, Deleted };
 
+// The caret moves of the keys.
+enum class CaretMove { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
 struct UndoRecord {
     UndoKind kind = UndoKind::None;
     std::size_t position = 0;
@@ -92,6 +95,35 @@ public:
     void MoveCaret(int line, int column);
     void SetSelection(std::size_t anchor, std::size_t end);
 
+    // A caret move of the keys; `ctrl` asks for its Ctrl form (a word move, scrolling under
+    // the caret, the ends of the window or of the text). The selection is left as it is.
+    void Move(CaretMove move, bool ctrl);
+    // The Tab key: spaces up to the next tab stop in insert mode, in overwrite mode only the
+    // caret moves.
+    void Tab();
+    // The Delete key without a selection: the character at the caret, or at the line end the
+    // next line joined.
+    void DeleteForward();
+    // Ctrl+T: the rest of the word and its spaces, a run of spaces or one character; at the
+    // line end the next line joined.
+    void DeleteWord();
+    // Ctrl+N: an empty line at the caret's row, the caret line moving down.
+    void InsertLine();
+    // Ctrl+Y: the caret line goes; the last line only loses its characters.
+    void DeleteLine();
+    void ToggleInsertMode();
+    // The horizontal scroll position, kept within the columns the text reaches; the caret
+    // keeps its place in the window.
+    void ScrollHorizontally(int offset);
+
+    // Mouse buttons in view cells: column and row in the window, column -1 in the gutter, a
+    // row below the window (row >= visibleLines) or above it (row < 0) while dragging.
+    void MouseDown(int column, int row, bool shift, bool ctrl, bool doubleClick);
+    void MouseMove(int column, int row, bool leftButtonDown);
+    void MouseUp(int column, int row, bool shift, bool ctrl);
+    // The release where the pointer was last seen, with the keys held at the press.
+    void MouseUp();
+
     bool FindText(std::string_view text, bool matchCase, bool wholeWord);
     WordRange WordAtCaret() const;
     std::string FileNameAtCaret() const;
@@ -153,6 +185,8 @@ public:
     bool unindents() const { return unindents_; }
     bool unixStyle() const { return unixStyle_; }
     int tabSize() const { return tabSize_; }
+    bool debugGutter() const { return debugGutter_; }
+    void setDebugGutter(bool on);
     int errorLine() const { return errorLine_; }
     void setErrorLine(int lineplusOne);
     int traceLine() const { return traceLine_; }
@@ -180,6 +214,16 @@ private:
     void ClearBookmarksIn(int first, int count);
     void ShowBookmark(bool next);
     void Changed(std::string_view text);
+    void ScrollTo(int top);
+    void SetCaretTextColumn(int column);
+    void MoveEnd();
+    void MoveWordLeft();
+    void MoveWordRight();
+    void MoveLineUp(bool ctrl);
+    void MoveLineDown(bool ctrl);
+    void MovePage(bool down, bool ctrl);
+    bool JoinNextLine();
+    void CaretToPoint(int column, int row);
 
     TextStorage text_;
     int visibleColumns_ = 80;
@@ -205,6 +249,16 @@ private:
     std::string fileName_ = "...";
     std::string filePath_ = "...";
     bool newText_ = true;
+    bool debugGutter_ = false;
+    // The pointer between a press and its release.
+    bool pressed_ = false;
+    bool doubleClickGuard_ = false;
+    int pressedGutterLine_ = -1;
+    bool pressShift_ = false;
+    bool pressCtrl_ = false;
+    int pointerColumn_ = 0;
+    int pointerRow_ = 0;
+    int dragRow_ = 0;
     EditorDirty dirty_;
 };
 
