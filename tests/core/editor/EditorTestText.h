@@ -23,6 +23,15 @@ inline TextModel ModelWith(std::string_view bytes, int columns = 80, int lines =
     return model;
 }
 
+// "line 0" to "line <count - 1>", one a line.
+inline std::string Lines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += "line " + std::to_string(i) + (i + 1 < count ? "\n" : "");
+    }
+    return text;
+}
+
 inline void TypeText(TextModel& model, std::string_view text) {
     for (const char c : text) {
         model.TypeChar(c);

@@ -6,14 +6,6 @@
 namespace quillane {
 namespace {
 
-std::string Lines(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += "line " + std::to_string(i) + (i + 1 < count ? "\n" : "");
-    }
-    return text;
-}
-
 TEST(Bookmarks, HundredAndFirstIsNotSet) {
     TextModel model = ModelWith(Lines(150));
     for (int line = 0; line < 101; ++line) {
