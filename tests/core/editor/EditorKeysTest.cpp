@@ -1,5 +1,4 @@
-#include "EditorTestText.h"
-#include "core/editor/EditorCommands.h"
+#include "EditorKeyPress.h"
 #include "core/editor/TextColumns.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +6,6 @@
 
 namespace quillane {
 namespace {
-
-constexpr EditorModifiers Plain{};
-constexpr EditorModifiers Shift{true, false, false};
-constexpr EditorModifiers Ctrl{false, true, false};
-constexpr EditorModifiers ShiftCtrl{true, true, false};
-constexpr EditorModifiers Alt{false, false, true};
-
-bool Press(TextModel& model, EditorKey key, EditorModifiers modifiers = Plain, char letter = 0) {
-    FakeClipboard clipboard;
-    return EditorKeyDown(model, clipboard, key, modifiers, letter);
-}
-
-void Place(TextModel& model, int top, int row, int column) {
-    model.SetTopLine(top);
-    model.MoveCaret(top + row, column);
-}
 
 TEST(CtrlT, DeletesByTheKindOfCharacterAtTheCaret) {
     struct Case {

@@ -1,15 +1,10 @@
-#include "EditorTestText.h"
-#include "core/editor/EditorCommands.h"
+#include "EditorKeyPress.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quillane {
 namespace {
-
-constexpr EditorModifiers Plain{};
-constexpr EditorModifiers Shift{true, false, false};
-constexpr EditorModifiers Ctrl{false, true, false};
 
 void Click(TextModel& model, int column, int row, EditorModifiers modifiers = Plain) {
     EditorMouseDown(model, column, row, modifiers, false);

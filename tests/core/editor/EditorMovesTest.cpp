@@ -1,28 +1,10 @@
-#include "EditorTestText.h"
-#include "core/editor/EditorCommands.h"
+#include "EditorKeyPress.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quillane {
 namespace {
-
-constexpr EditorModifiers Plain{};
-constexpr EditorModifiers Shift{true, false, false};
-constexpr EditorModifiers Ctrl{false, true, false};
-constexpr EditorModifiers ShiftCtrl{true, true, false};
-
-void Press(TextModel& model, EditorKey key, EditorModifiers modifiers = Plain) {
-    FakeClipboard clipboard;
-    EXPECT_TRUE(EditorKeyDown(model, clipboard, key, modifiers));
-}
-
-void Place(TextModel& model, int top, int row, int column) {
-    model.SetTopLine(top);
-    model.MoveCaret(top + row, column);
-    ASSERT_EQ(model.topLine(), top);
-    ASSERT_EQ(model.caretRow(), row);
-}
 
 struct WindowCase {
     int lines; // of the text; the window shows 10
@@ -39,7 +21,7 @@ void CheckWindowMoves(const WindowCase* cases, std::size_t count) {
         const WindowCase& c = cases[i];
         TextModel model = ModelWith(Lines(c.lines), 80, 10);
         Place(model, c.top, c.row, 3);
-        Press(model, c.key, c.modifiers);
+        EXPECT_TRUE(Press(model, c.key, c.modifiers));
         EXPECT_EQ(model.topLine(), c.topAfter) << "case " << i;
         EXPECT_EQ(model.caretRow(), c.rowAfter) << "case " << i;
         EXPECT_EQ(model.caretTextColumn(), 3) << "case " << i; // vertical moves keep the column
