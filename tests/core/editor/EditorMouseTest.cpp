@@ -40,6 +40,19 @@ TEST(MousePoint, MapsToACaretInTheWindow) {
     }
 }
 
+TEST(MousePoint, InsideATabGoesToTheNearerSide) {
+    // The tab fills columns 0-3; the middle counts as its far side, as a cell's right half does.
+    struct Case {
+        int column;
+        int caretColumn;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 4}, Case{3, 4}, Case{4, 4}}) {
+        TextModel model = ModelWith("\tx");
+        Click(model, c.column, 0);
+        EXPECT_EQ(model.caretTextColumn(), c.caretColumn) << c.column;
+    }
+}
+
 TEST(MouseDrag, SelectsOverTabsInDisplayColumns) {
     // a at column 0, a tab over 1-3, b at 4, a tab over 5-7, c at 8.
     struct Case {
