@@ -216,13 +216,14 @@ private:
     void Changed(std::string_view text);
     void ScrollTo(int top);
     void SetCaretTextColumn(int column);
+    void MoveByCharacter(bool right);
     void MoveEnd();
     void MoveWordLeft();
     void MoveWordRight();
     void MoveLineUp(bool ctrl);
     void MoveLineDown(bool ctrl);
     void MovePage(bool down, bool ctrl);
-    bool JoinNextLine();
+    void JoinNextLine();
     void CaretToPoint(int column, int row);
 
     TextStorage text_;

@@ -49,24 +49,23 @@ void TextModel::Tab() {
 
 // Pads the caret line up to the caret and joins the next line to it, unless the joined line
 // would pass the line limit or there is no next line.
-bool TextModel::JoinNextLine() {
+void TextModel::JoinNextLine() {
     const int line = caretLine();
     if (line >= lineCount() - 1) {
-        return false;
+        return;
     }
     const std::string content = lineText(line);
     const int width = LineColumns(content, tabSize_);
     const std::string padding(static_cast<std::size_t>(std::max(caretTextColumn() - width, 0)),
                               ' ');
     if (LineColumns(content + padding + lineText(line + 1), tabSize_) > MaxLineColumns) {
-        return false;
+        return;
     }
     const std::size_t end = text_.lineStart(static_cast<std::size_t>(line)) + content.size();
     InsertText(end, padding);
     DeleteText(end + padding.size(), 1);
     ShiftBookmarks(line, -1);
     dirty_.allLines = dirty_.gutter = true;
-    return true;
 }
 
 void TextModel::DeleteForward() {

@@ -19,32 +19,33 @@ void TextModel::SetCaretTextColumn(int column) {
     ApplyViewRule();
 }
 
-void TextModel::Move(CaretMove move, bool ctrl) {
+void TextModel::MoveByCharacter(bool right) {
     const int column = caretTextColumn();
     const std::string content = lineText(caretLine());
     const int width = LineColumns(content, tabSize_);
+    // Over the text the caret steps over whole characters, a tab included; beyond it by
+    // columns.
+    if (right) {
+        SetCaretTextColumn(
+            column < width
+                ? ColumnAfter(content, IndexAtColumn(content, column, tabSize_) + 1, tabSize_)
+                : column + 1);
+    } else if (column > width) {
+        SetCaretTextColumn(column - 1);
+    } else if (column > 0) {
+        const std::size_t index = IndexAtColumn(content, column, tabSize_);
+        const bool onBoundary = ColumnAfter(content, index, tabSize_) == column;
+        SetCaretTextColumn(ColumnAfter(content, onBoundary ? index - 1 : index, tabSize_));
+    }
+}
+
+void TextModel::Move(CaretMove move, bool ctrl) {
     switch (move) {
     case CaretMove::Left:
-        if (ctrl) {
-            MoveWordLeft();
-        } else if (column > width) {
-            SetCaretTextColumn(column - 1);
-        } else if (column > 0) {
-            // Over the text the caret steps over whole characters, a tab included.
-            const std::size_t index = IndexAtColumn(content, column, tabSize_);
-            const bool onBoundary = ColumnAfter(content, index, tabSize_) == column;
-            SetCaretTextColumn(ColumnAfter(content, onBoundary ? index - 1 : index, tabSize_));
-        }
+        ctrl ? MoveWordLeft() : MoveByCharacter(false);
         break;
     case CaretMove::Right:
-        if (ctrl) {
-            MoveWordRight();
-        } else if (column < width) {
-            SetCaretTextColumn(
-                ColumnAfter(content, IndexAtColumn(content, column, tabSize_) + 1, tabSize_));
-        } else {
-            SetCaretTextColumn(column + 1);
-        }
+        ctrl ? MoveWordRight() : MoveByCharacter(true);
         break;
     case CaretMove::Up:
         MoveLineUp(ctrl);
