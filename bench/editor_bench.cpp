@@ -155,8 +155,11 @@ public:
     PeerEditor() {
         edit_.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         edit_.setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Scroll bars that come and go with the text would change the page.
+        edit_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         const QFontMetrics metrics(edit_.font());
-        const int margin = static_cast<int>(2 * edit_.document()->documentMargin());
+        const int margin = pageMargin();
         const QSize page(PageColumns * metrics.horizontalAdvance('x') + margin,
                          PageLines * metrics.lineSpacing() + margin);
         edit_.resize(page);
@@ -202,11 +205,12 @@ public:
     // The viewport in character cells, to show the page is the size meant.
     QSize pageCells() const {
         const QFontMetrics metrics(edit_.font());
-        return {edit_.viewport()->width() / metrics.horizontalAdvance('x'),
-                edit_.viewport()->height() / metrics.lineSpacing()};
+        return {(edit_.viewport()->width() - pageMargin()) / metrics.horizontalAdvance('x'),
+                (edit_.viewport()->height() - pageMargin()) / metrics.lineSpacing()};
     }
 
 private:
+    int pageMargin() const { return static_cast<int>(2 * edit_.document()->documentMargin()); }
     void moveTo(QTextCursor::MoveOperation where) {
         QTextCursor cursor = edit_.textCursor();
         cursor.movePosition(where);
