@@ -10,7 +10,7 @@
 
 namespace quillane::bench {
 
-// Each unit defines one function of this name, which occurs nowhere else in the source.
+// The name of a unit's function with its opening parenthesis: text found on one line only.
 inline std::string SyntheticFunctionName(int unit) {
     return "Walk" + std::to_string(unit) + "(";
 }

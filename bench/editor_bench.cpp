@@ -97,7 +97,6 @@ public:
         });
     }
     std::size_t size() const { return model_.storage().size(); }
-    int lineCount() const { return model_.lineCount(); }
 
     void moveToStart() {
         command([&] { model_.MoveCaret(0, 0); });
@@ -182,7 +181,6 @@ public:
     std::size_t size() const {
         return static_cast<std::size_t>(edit_.document()->characterCount() - 1);
     }
-    int lineCount() const { return edit_.document()->blockCount(); }
 
     void moveToStart() { moveTo(QTextCursor::Start); }
     void moveToEnd() { moveTo(QTextCursor::End); }
@@ -279,13 +277,6 @@ template <class Editor> void MoveTo(Editor& editor, Where where) {
     editor.moveToStart();
 }
 
-template <class Editor>
-void CheckUnchanged(benchmark::State& state, Editor& editor, std::size_t size) {
-    if (editor.size() != size) {
-        state.SkipWithError("the text was not restored");
-    }
-}
-
 template <class Editor> void BM_Load(benchmark::State& state, int megabytes) {
     const SourceFile& source = Sources->of(megabytes);
     for (auto _ : state) {
@@ -338,7 +329,9 @@ template <class Editor> void BM_Type(benchmark::State& state, int megabytes, Whe
         }
         editor->undo();
     }
-    CheckUnchanged(state, *editor, size);
+    if (editor->size() != size) {
+        state.SkipWithError("the undo did not restore the text");
+    }
 }
 
 template <class Editor> void BM_Undo(benchmark::State& state, int megabytes, Where where) {
