@@ -10,32 +10,57 @@
 
 namespace quillane::bench {
 
+// The name of a unit's function with its opening parenthesis: text found on one line only.
+inline std::string SyntheticFunctionName(int unit) {
+    return "Walk" + std::to_string(unit) + "(";
+}
+
+// The line of its unit that holds the function's name.
+constexpr int SyntheticFunctionLine = 3;
+
+inline std::vector<std::string> SyntheticCSourceUnit(int unit) {
+    const std::string n = std::to_string(unit);
+    return {"#include \"module" + n + ".h\" // unit " + n,
+            "/* Function " + n + " walks the table,",
+            "   counts what it finds and returns the sum. */",
+            "static unsigned long " + SyntheticFunctionName(unit) + "const char* text, int size) {",
+            "\tunsigned long sum = 0x1F + " + n + "UL; /* seed */",
+            "\tfor (int i = 0; i < size; ++i) {",
+            "\t\tif (text[i] == '\\'' || text[i] == '\"') // quotes",
+            "\t\t\tsum += 3.5e2 * i;",
+            "\t\telse",
+            "\t\t\tsum ^= _mask" + n + " << 2;",
+            "\t}",
+            "\tprintf(\"unit %d: %lu \\\"done\\\"\\n\", " + n + ", sum);",
+            "\treturn sum;",
+            "}",
+            ""};
+}
+
+inline const int SyntheticUnitLines = static_cast<int>(SyntheticCSourceUnit(0).size());
+
+// Whole units, as many as reach `bytes` counting one line end per line.
 inline std::vector<std::string> SyntheticCSourceLines(std::size_t bytes) {
     std::vector<std::string> lines;
     std::size_t total = 0;
-    auto add = [&](std::string line) {
-        total += line.size() + 1;
-        lines.push_back(std::move(line));
-    };
     for (int unit = 0; total < bytes; ++unit) {
-        const std::string n = std::to_string(unit);
-        add("#include \"module" + n + ".h\" // unit " + n);
-        add("/* Function " + n + " walks the table,");
-        add("   counts what it finds and returns the sum. */");
-        add("static unsigned long Walk" + n + "(const char* text, int size) {");
-        add("\tunsigned long sum = 0x1F + " + n + "UL; /* seed */");
-        add("\tfor (int i = 0; i < size; ++i) {");
-        add("\t\tif (text[i] == '\\'' || text[i] == '\"') // quotes");
-        add("\t\t\tsum += 3.5e2 * i;");
-        add("\t\telse");
-        add("\t\t\tsum ^= _mask" + n + " << 2;");
-        add("\t}");
-        add("\tprintf(\"unit %d: %lu \\\"done\\\"\\n\", " + n + ", sum);");
-        add("\treturn sum;");
-        add("}");
-        add("");
+        for (std::string& line : SyntheticCSourceUnit(unit)) {
+            total += line.size() + 1;
+            lines.push_back(std::move(line));
+        }
     }
     return lines;
+}
+
+// The source as a file holds it: every line ended by LF.
+inline std::string SyntheticCSourceText(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 256);
+    for (const std::string& line : SyntheticCSourceLines(bytes)) {
+        text += line;
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace quillane::bench
