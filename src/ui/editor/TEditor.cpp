@@ -148,6 +148,16 @@ void TEditor::recomputeMetrics() {
     updateScrollBars();
 }
 
+StyleWidths TEditor::styleWidths() const {
+    StyleWidths widths{};
+    for (int style = 0; style < FontStyleCount; ++style) {
+        QFont font = fonts_[style];
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        widths[style] = QFontMetrics(font).horizontalAdvance(QLatin1Char('W'));
+    }
+    return widths;
+}
+
 void TEditor::refresh() {
     const EditorDirty dirty = model_.TakeDirty();
     QWidget* view = viewport();

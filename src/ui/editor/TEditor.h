@@ -2,6 +2,7 @@
 
 #include "core/editor/SyntaxPainting.h"
 #include "core/editor/TextModel.h"
+#include "core/shell/ExtraSpace.h"
 #include "core/shell/Settings.h"
 #include "ui/editor/EditorInput.h"
 
@@ -43,6 +44,10 @@ public:
     // Takes the model's dirty flags after a change made from outside the control's own input
     // and schedules the repaint they ask for.
     void refresh();
+
+    // The widths of "W" in the four styles of the applied font, from which the settings
+    // compute the extra spacing that keeps every style on the column grid.
+    StyleWidths styleWidths() const;
 
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
