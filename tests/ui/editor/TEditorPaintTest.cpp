@@ -1,4 +1,3 @@
-#include "core/editor/TextColumns.h"
 #include "core/shell/Colors.h"
 #include "ui/editor/TEditor.h"
 
