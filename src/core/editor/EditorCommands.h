@@ -9,6 +9,8 @@ struct EditorModifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+
+    bool operator==(const EditorModifiers&) const = default;
 };
 
 // The keys of the key table, independent of any toolkit.

@@ -1,39 +1,13 @@
 #pragma once
 
-namespace quillane {
-class TextModel;
-}
+#include "core/editor/EditorCommands.h"
 
 namespace quillane::ui {
 
-struct EditorInputModifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-
-    bool operator==(const EditorInputModifiers&) const = default;
-};
-
-// The keys the editor handles itself; Letter is A to Z, given as the upper-case letter.
-enum class EditorInputKey {
-    Left,
-    Right,
-    Up,
-    Down,
-    Home,
-    End,
-    PageUp,
-    PageDown,
-    Insert,
-    Delete,
-    BackSpace,
-    Tab,
-    Enter,
-    Escape,
-    Letter
-};
-
-enum class EditorScrollAction { LineUp, LineDown, PageUp, PageDown, Track, Top, Bottom };
+// The core's own key, modifier and scroll vocabulary, under the names the widget uses.
+using EditorInputModifiers = EditorModifiers;
+using EditorInputKey = EditorKey;
+using EditorScrollAction = ScrollAction;
 
 // What the editor widget makes of the keyboard, the mouse, the wheel and its scroll bars,
 // carried out on its text model. Points are view cells: column and row from the top-left
@@ -54,6 +28,35 @@ public:
     virtual void wheel(TextModel& model, int delta) = 0;
     virtual void scroll(TextModel& model, bool vertical, EditorScrollAction action,
                         int position) = 0;
+};
+
+// The editor's own commands, with the desktop's clipboard.
+class CommandEditorInput : public EditorInput {
+public:
+    explicit CommandEditorInput(EditorClipboard& clipboard) : clipboard_(clipboard) {}
+
+    bool keyDown(TextModel& model, EditorInputKey key, EditorInputModifiers modifiers,
+                 char letter) override {
+        return EditorKeyDown(model, clipboard_, key, modifiers, letter);
+    }
+    void charTyped(TextModel& model, unsigned char character) override {
+        EditorCharTyped(model, character);
+    }
+    void mouseDown(TextModel& model, int column, int row, EditorInputModifiers modifiers,
+                   bool doubleClick) override {
+        EditorMouseDown(model, column, row, modifiers, doubleClick);
+    }
+    void mouseMove(TextModel& model, int column, int row, bool leftButtonDown) override {
+        EditorMouseMove(model, column, row, leftButtonDown);
+    }
+    void mouseUp(TextModel& model) override { EditorMouseUp(model); }
+    void wheel(TextModel& model, int delta) override { EditorWheel(model, delta); }
+    void scroll(TextModel& model, bool vertical, EditorScrollAction action, int position) override {
+        EditorScroll(model, vertical, action, position);
+    }
+
+private:
+    EditorClipboard& clipboard_;
 };
 
 } // namespace quillane::ui

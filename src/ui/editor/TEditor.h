@@ -5,6 +5,7 @@
 #include "core/shell/ExtraSpace.h"
 #include "core/shell/Settings.h"
 #include "ui/editor/EditorInput.h"
+#include "ui/editor/QtEditorClipboard.h"
 
 #include <QAbstractScrollArea>
 #include <QBrush>
@@ -29,7 +30,8 @@ public:
 
     TextModel& model() { return model_; }
     const TextModel& model() const { return model_; }
-    // Not owned; without one the control only shows its text.
+    // Not owned; the control's own commands by default, nothing but showing the text with
+    // null.
     void setInput(EditorInput* input) { input_ = input; }
 
     void applySettings(const EditorSettings& settings);
@@ -90,7 +92,9 @@ private:
     std::vector<GutterMark> visibleMarks() const;
 
     TextModel model_;
-    EditorInput* input_ = nullptr;
+    QtEditorClipboard clipboard_;
+    CommandEditorInput commands_{clipboard_};
+    EditorInput* input_ = &commands_;
     EditorSettings settings_;
     bool colourSyntax_ = false;
     bool debugGutter_ = false;

@@ -2,6 +2,7 @@
 #include "ui/editor/TEditor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -225,6 +226,24 @@ TEST_F(TEditorInput, VerticalBarIsDisabledWithNothingToScroll) {
     editor.refresh();
     EXPECT_FALSE(editor.verticalScrollBar()->isEnabled());
     EXPECT_TRUE(editor.horizontalScrollBar()->isEnabled());
+}
+
+// Without an input of its own the control edits through the core's commands and the
+// desktop's clipboard.
+TEST(TEditorCommands, TypingSelectingAndCopyingReachTheModelAndTheClipboard) {
+    TEditor editor;
+    editor.resize(400, 300);
+    editor.model().SetText("x\n");
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    editor.setFocus();
+    QTest::keyClicks(&editor, "int ");
+    QTest::keyClick(&editor, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(&editor, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(editor.model().SelectedText(), "int ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("int "));
+    QTest::keyClicks(&editor, QStringLiteral(u"\u00e9"));
+    EXPECT_EQ(editor.model().storage().text(), "\xe9x\n");
 }
 
 } // namespace
