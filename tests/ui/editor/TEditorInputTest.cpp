@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -242,7 +243,8 @@ TEST(TEditorCommands, TypingSelectingAndCopyingReachTheModelAndTheClipboard) {
     QTest::keyClick(&editor, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(editor.model().SelectedText(), "int ");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("int "));
-    QTest::keyClicks(&editor, QStringLiteral(u"\u00e9"));
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral(u"\u00e9"));
+    QApplication::sendEvent(&editor, &accented);
     EXPECT_EQ(editor.model().storage().text(), "\xe9x\n");
 }
 
