@@ -6,6 +6,8 @@
 #include "core/editor/SyntaxCommentStates.h"
 #include "core/editor/SyntaxTokenizer.h"
 #include "core/editor/TextModel.h"
+#include "core/shell/Settings.h"
+#include "ui/editor/TEditor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +87,18 @@ class OurEditor {
 public:
     static constexpr const char* Name = "ours";
 
-    OurEditor() { model_.SetViewSize(PageColumns, PageLines); }
+    // The widget, coloured, sized to a page of PageColumns by PageLines cells.
+    OurEditor() {
+        widget_.applySettings(Settings{}.editor);
+        widget_.setColourSyntax(true);
+        widget_.resize(widget_.gutterWidth() + (PageColumns - 1) * widget_.charWidth(),
+                       (PageLines - 1) * widget_.lineHeight());
+        widget_.show();
+        QCoreApplication::processEvents();
+        widget_.resize(widget_.size() + widget_.size() - widget_.viewport()->size());
+        QCoreApplication::processEvents();
+        pixmap_ = QPixmap(widget_.viewport()->size());
+    }
 
     bool load(const std::string& path) { return model_.LoadFromFile(path); }
     // Readies a loaded text for its first page.
@@ -121,6 +134,9 @@ public:
         return found ? model_.caretLine() : -1;
     }
 
+    void repaintPage() { widget_.viewport()->render(&pixmap_); }
+    QSize pageCells() const { return {model_.visibleColumns(), model_.visibleLines()}; }
+
     // The runs of every line of the page, as the painter asks for them.
     std::size_t colourPage() {
         std::size_t runCount = 0;
@@ -139,7 +155,9 @@ private:
         benchmark::DoNotOptimize(model_.TakeDirty());
     }
 
-    TextModel model_;
+    ui::TEditor widget_;
+    TextModel& model_ = widget_.model();
+    QPixmap pixmap_;
     SyntaxCommentStates states_;
     std::string lineText_;
     std::vector<SyntaxRun> runs_;
