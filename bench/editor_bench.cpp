@@ -3,7 +3,7 @@
 // so the two rows of a pair sit side by side; only the operation itself is timed.
 
 #include "SyntheticCSource.h"
-#include "core/editor/SyntaxCommentStates.h"
+#include "core/editor/SyntaxLineStates.h"
 #include "core/editor/SyntaxTokenizer.h"
 #include "core/editor/TextModel.h"
 #include "core/shell/Settings.h"
@@ -103,11 +103,10 @@ public:
     bool load(const std::string& path) { return model_.LoadFromFile(path); }
     // Readies a loaded text for its first page.
     void settle() { findCommentStates(); }
+    // Every line's comment state, as a text freshly loaded needs it: from the first line on.
     void findCommentStates() {
-        states_.rebuild(model_.lineCount(), [this](int line) {
-            lineText_ = model_.lineText(line);
-            return std::string_view(lineText_);
-        });
+        model_.markStatesFresh(0);
+        benchmark::DoNotOptimize(StartsInComment(model_, model_.lineCount() - 1));
     }
     std::size_t size() const { return model_.storage().size(); }
 
@@ -142,7 +141,7 @@ public:
         std::size_t runCount = 0;
         const int end = std::min(model_.topLine() + PageLines, model_.lineCount());
         for (int line = model_.topLine(); line < end; ++line) {
-            TokenizeLine(model_.lineText(line), states_.startsInComment(line), runs_);
+            TokenizeLine(model_.lineText(line), StartsInComment(model_, line), runs_);
             runCount += runs_.size();
         }
         return runCount;
@@ -158,8 +157,6 @@ private:
     ui::TEditor widget_;
     TextModel& model_ = widget_.model();
     QPixmap pixmap_;
-    SyntaxCommentStates states_;
-    std::string lineText_;
     std::vector<SyntaxRun> runs_;
 };
 

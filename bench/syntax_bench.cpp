@@ -1,9 +1,11 @@
 // Colouring a C source: tokenizing every line with the comment state carried from line to
-// line, finding every line's start state, and rescanning after an edit opens a comment.
+// line, finding every line's start state as the editor keeps it, and finding the states a
+// page needs again after an edit, within a line or opening a comment.
 
 #include "SyntheticCSource.h"
-#include "core/editor/SyntaxCommentStates.h"
+#include "core/editor/SyntaxLineStates.h"
 #include "core/editor/SyntaxTokenizer.h"
+#include "core/editor/TextModel.h"
 
 #include <benchmark/benchmark.h>
 #include <cstddef>
@@ -29,9 +31,19 @@ std::size_t SourceBytes() {
     return bytes;
 }
 
-LineTextSource SourceText(const std::vector<std::string>& lines) {
-    return [&lines](int line) { return std::string_view(lines[static_cast<std::size_t>(line)]); };
+// The source in an editor's text model, every line's state found once.
+TextModel& Model() {
+    static TextModel model = [] {
+        TextModel loaded;
+        loaded.SetText(bench::SyntheticCSourceText(OneMegabyte));
+        return loaded;
+    }();
+    StartsInComment(model, model.lineCount() - 1);
+    return model;
 }
+
+// The lines of a page, whose states painting it asks for.
+constexpr int PageLines = 40;
 
 void BM_TokenizeWholeFile(benchmark::State& state) {
     const std::vector<std::string>& lines = Source();
@@ -50,41 +62,37 @@ void BM_TokenizeWholeFile(benchmark::State& state) {
 BENCHMARK(BM_TokenizeWholeFile)->Unit(benchmark::kMillisecond);
 
 void BM_CommentStatesOfWholeFile(benchmark::State& state) {
-    const std::vector<std::string>& lines = Source();
-    SyntaxCommentStates states;
+    TextModel& model = Model();
     for (auto _ : state) {
-        states.rebuild(static_cast<int>(lines.size()), SourceText(lines));
-        benchmark::DoNotOptimize(states.startsInComment(states.lineCount() - 1));
+        model.markStatesFresh(0);
+        benchmark::DoNotOptimize(StartsInComment(model, model.lineCount() - 1));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * SourceBytes()));
 }
 BENCHMARK(BM_CommentStatesOfWholeFile)->Unit(benchmark::kMillisecond);
 
-// Typing a letter on a line in the middle: the rescan stops at the next line.
+// Typing a letter on a line in the middle, then the states of the page below it.
 void BM_EditWithinALine(benchmark::State& state) {
-    std::vector<std::string> lines = Source();
-    SyntaxCommentStates states;
-    states.rebuild(static_cast<int>(lines.size()), SourceText(lines));
-    const int middle = static_cast<int>(lines.size() / 2);
+    TextModel& model = Model();
+    const int middle = model.lineCount() / 2;
+    const std::size_t at = model.storage().lineStart(static_cast<std::size_t>(middle));
     for (auto _ : state) {
-        lines[static_cast<std::size_t>(middle)] += 'x';
-        benchmark::DoNotOptimize(states.replaceLines(middle, 1, 1, SourceText(lines)));
-        lines[static_cast<std::size_t>(middle)].pop_back();
+        model.InsertText(at, "x");
+        benchmark::DoNotOptimize(StartsInComment(model, middle + PageLines));
+        model.DeleteText(at, 1);
+        benchmark::DoNotOptimize(StartsInComment(model, middle + PageLines));
     }
 }
 BENCHMARK(BM_EditWithinALine);
 
-// Opening a comment on the first line flips every line's state up to the next opening pair.
+// Opening a comment on the first line and closing it again, with the first page's states.
 void BM_OpenCommentAtTop(benchmark::State& state) {
-    std::vector<std::string> lines = Source();
-    SyntaxCommentStates states;
-    states.rebuild(static_cast<int>(lines.size()), SourceText(lines));
-    const std::string original = lines.front();
+    TextModel& model = Model();
     for (auto _ : state) {
-        lines.front() = "/*" + original;
-        benchmark::DoNotOptimize(states.replaceLines(0, 1, 1, SourceText(lines)));
-        lines.front() = original;
-        benchmark::DoNotOptimize(states.replaceLines(0, 1, 1, SourceText(lines)));
+        model.InsertText(0, "/*");
+        benchmark::DoNotOptimize(StartsInComment(model, PageLines));
+        model.DeleteText(0, 2);
+        benchmark::DoNotOptimize(StartsInComment(model, PageLines));
     }
 }
 BENCHMARK(BM_OpenCommentAtTop)->Unit(benchmark::kMicrosecond);

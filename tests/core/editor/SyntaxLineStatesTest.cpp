@@ -1,9 +1,11 @@
 #include "core/editor/SyntaxLineStates.h"
 
 #include "EditorTestText.h"
-#include "core/editor/SyntaxCommentStates.h"
+#include "core/editor/SyntaxTokenizer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,11 @@ namespace {
 
 // The states a scan of the whole text from its start gives.
 std::vector<bool> ScannedStates(const TextModel& model) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < model.lineCount(); ++i) {
-        lines.push_back(model.lineText(i));
-    }
-    SyntaxCommentStates states;
-    states.rebuild(model.lineCount(), [&](int line) { return std::string_view(lines[line]); });
     std::vector<bool> result;
+    bool inComment = false;
     for (int i = 0; i < model.lineCount(); ++i) {
-        result.push_back(states.startsInComment(i));
+        result.push_back(inComment);
+        inComment = CommentStateAfterLine(model.lineText(i), inComment);
     }
     return result;
 }
@@ -67,6 +65,25 @@ TEST(SyntaxLineStates, AskingOutOfOrderGivesTheForwardScan) {
     const std::vector<bool> scanned = ScannedStates(model);
     for (const int line : {4, 1, 5, 0, 3, 2}) {
         EXPECT_EQ(StartsInComment(model, line), scanned[line]) << line;
+    }
+}
+
+// Random edits of comment pairs, line breaks and letters, each followed by asking for a
+// random line: the lazily kept states always equal a scan from the start.
+TEST(SyntaxLineStates, RandomEditsKeepTheStatesOfAScanFromTheStart) {
+    TextModel model = ModelWith(Lines(40));
+    std::mt19937 random(7);
+    const std::vector<std::string> pieces = {"/*", "*/", "\n", "x", "/", "*"};
+    for (int step = 0; step < 2000; ++step) {
+        const std::size_t size = model.storage().size();
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, size)(random);
+        if (random() % 3 == 0 && at < size) {
+            model.DeleteText(at, std::min<std::size_t>(1 + random() % 3, size - at));
+        } else {
+            model.InsertText(at, pieces[random() % pieces.size()]);
+        }
+        const int line = std::uniform_int_distribution<int>(0, model.lineCount() - 1)(random);
+        ASSERT_EQ(StartsInComment(model, line), ScannedStates(model)[line]) << "step " << step;
     }
 }
 
