@@ -1,21 +1,24 @@
 #include "core/pipeline/StopFlag.h"
 
+#include <atomic>
+
 namespace quillane {
 
 namespace {
-bool stopRequested = false;
+// Find in files polls it from its worker thread.
+std::atomic<bool> stopRequested = false;
 } // namespace
 
 bool StopRequested() {
-    return stopRequested;
+    return stopRequested.load();
 }
 
 void RequestStop() {
-    stopRequested = true;
+    stopRequested.store(true);
 }
 
 void ClearStopRequest() {
-    stopRequested = false;
+    stopRequested.store(false);
 }
 
 } // namespace quillane
