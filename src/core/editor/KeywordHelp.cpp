@@ -172,4 +172,26 @@ KeywordHelpAction KeywordHelpFor(std::string_view apiSetting, std::string_view w
                    PercentEncode(word, false));
 }
 
+void OpenKeywordHelp(DesktopServices& desktop, std::string_view apiSetting, std::string_view word) {
+    const KeywordHelpAction action = KeywordHelpFor(apiSetting, word);
+    bool opened = false;
+    switch (action.kind) {
+    case KeywordHelpAction::Kind::Message:
+        ReportMessage(action.messageKind, action.target);
+        return;
+    case KeywordHelpAction::Kind::Document:
+        opened = desktop.openDocument(action.target);
+        break;
+    case KeywordHelpAction::Kind::Url:
+        opened = desktop.openUrl(action.target);
+        break;
+    }
+    if (!opened) {
+        ReportMessage(MessageError,
+                      Format("Can't open the API help: {%s}\n\n\t- No program on this desktop "
+                             "shows it.",
+                             action.target.c_str()));
+    }
+}
+
 } // namespace quillane

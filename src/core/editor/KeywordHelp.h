@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shell/DesktopServices.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ struct KeywordHelpAction {
 };
 
 KeywordHelpAction KeywordHelpFor(std::string_view apiSetting, std::string_view word);
+// Opens what KeywordHelpFor names with the desktop's viewer, or reports its message; a
+// viewer that cannot be started is reported too.
+void OpenKeywordHelp(DesktopServices& desktop, std::string_view apiSetting, std::string_view word);
 
 // Every byte but the unreserved ones of an address, and '/' when `keepSlashes`, as %XX.
 std::string PercentEncode(std::string_view text, bool keepSlashes);

@@ -1,11 +1,14 @@
 #include "core/editor/KeywordHelp.h"
 
 #include "core/shell/Messages.h"
+#include "support/RecordingDesktop.h"
+#include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace quillane {
 namespace {
@@ -106,6 +109,49 @@ TEST_F(KeywordHelp, APathInAFileAddressIsEncoded) {
         KeywordHelpFor((dir / "with space#1/api.html").string(), "FrmAlert");
     EXPECT_EQ(action.target,
               "file://" + dir.path().string() + "/with%20space%231/api.html#FrmAlert");
+}
+
+TEST_F(KeywordHelp, OpeningGoesToTheDesktopOrTheMessageBox) {
+    struct Case {
+        const char* setting;
+        const char* word;
+        bool viewerStarts;
+        std::vector<std::string> calls;
+        std::vector<int> messages;
+    };
+    const Case cases[] = {
+        {"$/pages", "FrmAlert", true, {"document:$/pages/FrmAlert.htm"}, {}},
+        {"https://example.org/?q=%s",
+         "FrmAlert",
+         true,
+         {"url:https://example.org/?q=FrmAlert"},
+         {}},
+        {"", "FrmAlert", true, {}, {MessageInformation}},
+        {"$/missing", "FrmAlert", true, {}, {MessageError}},
+        {"$/api.chm", "FrmAlert", false, {"document:$/api.chm"}, {MessageError}},
+    };
+    for (const Case& c : cases) {
+        test::RecordingDesktop desktop;
+        desktop.succeeds = c.viewerStarts;
+        test::RecordingReporter reporter;
+        OpenKeywordHelp(desktop, expand(c.setting), c.word);
+        std::vector<std::string> expected;
+        for (const std::string& call : c.calls) {
+            expected.push_back(expand(call));
+        }
+        EXPECT_EQ(desktop.calls, expected) << c.setting;
+        EXPECT_EQ(reporter.kinds(), c.messages) << c.setting;
+    }
+}
+
+TEST_F(KeywordHelp, AViewerThatDoesNotStartIsReported) {
+    test::RecordingDesktop desktop;
+    desktop.succeeds = false;
+    test::RecordingReporter reporter;
+    OpenKeywordHelp(desktop, expand("$/api.chm"), "");
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text, expand("Can't open the API help: {$/api.chm}\n\n\t- No "
+                                                "program on this desktop shows it."));
 }
 
 TEST(PercentEncode, KeepsUnreservedBytesAndSlashesWhenAsked) {
