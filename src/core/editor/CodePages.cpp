@@ -1,5 +1,8 @@
 #include "core/editor/CodePages.h"
 
+#include "core/project/ProjectTree.h"
+#include "core/project/ResourceOperations.h"
+#include "core/project/Sections.h"
 #include "core/shell/Settings.h"
 
 #include <algorithm>
@@ -34,6 +37,22 @@ std::optional<std::size_t> CodeSlots::firstUsed() const {
 std::size_t CodeSlots::usedCount() const {
     return static_cast<std::size_t>(
         std::count_if(slots_.begin(), slots_.end(), [](const CodeFile& file) { return file.used; }));
+}
+
+bool FollowsNode(const ProjectNode& node) {
+    return !(node.level() == 1 && SectionOf(node) == SectionResource && node.indexInParent() < 2);
+}
+
+ProjectNode* FollowedNode(ProjectTree& tree, const ProjectNode* node, const std::string& name) {
+    if (!node)
+        return nullptr;
+    for (std::size_t section = 0; section < tree.topLevelCount(); ++section) {
+        ProjectNode& top = tree.topLevel(section);
+        for (std::size_t k = 0; k < top.childCount(); ++k)
+            if (&top.child(k) == node && node->text() == name)
+                return &top.child(k);
+    }
+    return nullptr;
 }
 
 std::string PageCaption(const CodeFile& file, std::size_t slot) {

@@ -11,6 +11,7 @@
 namespace quillane {
 
 class ProjectNode;
+class ProjectTree;
 struct EditorSettings;
 
 inline constexpr std::size_t CodeSlotCount = 50;
@@ -47,6 +48,13 @@ public:
 private:
     std::array<CodeFile, CodeSlotCount> slots_{};
 };
+
+// Whether a page opened from this node gives the node its new name after Save As: not for
+// the generated script and header, the first two files of the Resource section.
+bool FollowsNode(const ProjectNode& node);
+// The node a page follows, if it is still in the tree under the name the page had; a node
+// deleted or renamed since is nobody's to change.
+ProjectNode* FollowedNode(ProjectTree& tree, const ProjectNode* node, const std::string& name);
 
 // "New" and the slot index for a new text, otherwise the file name.
 std::string PageCaption(const CodeFile& file, std::size_t slot);

@@ -1,5 +1,7 @@
 #include "core/editor/CodePages.h"
 
+#include "core/project/ProjectTree.h"
+#include "core/project/Sections.h"
 #include "core/shell/Settings.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,43 @@ TEST(ClampGotoLineTest, CountsFromOneAndClampsToTheText) {
                  {1LL << 40, 10, 9}, {5, 1, 0}, {3, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ClampGotoLine(c.typed, c.lines), c.line) << c.typed << " of " << c.lines;
+}
+
+// The fifteen sections, empty.
+void AddSections(ProjectTree& tree) {
+    for (std::string_view section : SectionNames)
+        tree.addTopLevel(std::string(section));
+}
+
+TEST(FollowsNodeTest, AllButTheGeneratedScriptAndHeaderTakeTheNewName) {
+    ProjectTree tree;
+    AddSections(tree);
+    ProjectNode& resource = tree.section(SectionResource);
+    ProjectNode& script = resource.addChild("Hello.rcp");
+    ProjectNode& header = resource.addChild("Hello.h");
+    ProjectNode& user = resource.addChild("UserDefined.rcp");
+    ProjectNode& unit = tree.section(SectionUnits).addChild("Hello.c");
+    ProjectNode& extern_ = tree.section(SectionExtern).addChild("notes.txt");
+    EXPECT_FALSE(FollowsNode(script));
+    EXPECT_FALSE(FollowsNode(header));
+    EXPECT_TRUE(FollowsNode(user));
+    EXPECT_TRUE(FollowsNode(unit));
+    EXPECT_TRUE(FollowsNode(extern_));
+}
+
+TEST(FollowsNodeTest, OnlyANodeStillInTheTreeUnderThePagesNameIsFollowed) {
+    ProjectTree tree;
+    AddSections(tree);
+    ProjectNode& units = tree.section(SectionUnits);
+    ProjectNode& first = units.addChild("Hello.c");
+    ProjectNode& second = units.addChild("util.c");
+    EXPECT_EQ(FollowedNode(tree, &second, "util.c"), &second);
+    EXPECT_EQ(FollowedNode(tree, &first, "util.c"), nullptr) << "renamed since";
+    EXPECT_EQ(FollowedNode(tree, nullptr, "util.c"), nullptr);
+    ProjectTree other;
+    AddSections(other);
+    ProjectNode& stranger = other.section(SectionUnits).addChild("util.c");
+    EXPECT_EQ(FollowedNode(tree, &stranger, "util.c"), nullptr) << "not in this project";
 }
 
 } // namespace
