@@ -6,6 +6,7 @@
 #include "ui/editor/TEditor.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
+#include "ui/shell/Utf8.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
