@@ -34,8 +34,8 @@ CodeFileRead ReadCodeFile(const std::string& path) {
         read.message = CantOpen(path, reason);
         return read;
     }
-    const auto probeEnd = bytes->begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(bytes->size(), TextProbeSize));
+    const auto probeEnd =
+        bytes->begin() + static_cast<std::ptrdiff_t>(std::min(bytes->size(), TextProbeSize));
     if (std::find(bytes->begin(), probeEnd, '\0') != probeEnd) {
         read.message = CantOpen(path, "It is not a text file.");
         return read;

@@ -1,6 +1,5 @@
 #include "core/editor/CodeFileNames.h"
 
-
 #include <algorithm>
 #include <filesystem>
 

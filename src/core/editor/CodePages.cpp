@@ -35,8 +35,8 @@ std::optional<std::size_t> CodeSlots::firstUsed() const {
 }
 
 std::size_t CodeSlots::usedCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(slots_.begin(), slots_.end(), [](const CodeFile& file) { return file.used; }));
+    return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                                  [](const CodeFile& file) { return file.used; }));
 }
 
 bool FollowsNode(const ProjectNode& node) {

@@ -219,9 +219,8 @@ void TfCode::routeMainCommands(TfMain& main) {
     for (const char* name : {"mUndo", "mCut", "mCopy", "mPaste", "mDelete", "mSelectAll"}) {
         for (const EnabledItem& item : EnabledItems)
             if (item.pageAction && std::string_view(item.pageAction) == name)
-                main.setCommandHandler(*item.mainCommand, [this, name](int) {
-                    pageAction(name)->trigger();
-                });
+                main.setCommandHandler(*item.mainCommand,
+                                       [this, name](int) { pageAction(name)->trigger(); });
     }
 }
 

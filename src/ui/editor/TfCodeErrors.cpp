@@ -101,9 +101,8 @@ std::optional<std::string> TfCode::searchTextAtCursor() const {
     const TextModel& model = editor->model();
     if (model.hasSelection()) {
         const std::string selected = model.SelectedText();
-        return selected.substr(selected.rfind('\n') == std::string::npos
-                                   ? 0
-                                   : selected.rfind('\n') + 1);
+        return selected.substr(
+            selected.rfind('\n') == std::string::npos ? 0 : selected.rfind('\n') + 1);
     }
     return model.WordAtCaret().word;
 }

@@ -222,8 +222,9 @@ bool TfCode::SaveFileAs() {
     }
     std::error_code error;
     const bool replacing = chosen != file.path && std::filesystem::exists(chosen, error);
-    if (replacing && ReportMessage(MessageYesNo, Format("The file {%s} exists already.\n\nReplace it?",
-                                                        chosen.c_str())) != ResultYes)
+    if (replacing &&
+        ReportMessage(MessageYesNo, Format("The file {%s} exists already.\n\nReplace it?",
+                                           chosen.c_str())) != ResultYes)
         return false;
     if (!writePage(slot, chosen, false))
         return false;

@@ -151,8 +151,8 @@ void ApplicationSession::createEditorWindow() {
         [this](const FileDialogRequest& request) { return chooseFile_(request, true); });
     code_->setLineAsker([this](int current, int lines) -> std::optional<long long> {
         bool ok = false;
-        const int line = QInputDialog::getInt(main_.get(), "Go to Line", "Line number:", current,
-                                              1, std::max(1, lines), 1, &ok);
+        const int line = QInputDialog::getInt(main_.get(), "Go to Line", "Line number:", current, 1,
+                                              std::max(1, lines), 1, &ok);
         return ok ? std::optional<long long>(line) : std::nullopt;
     });
     code_->setPageClosedHandler([this](const std::string& path) {

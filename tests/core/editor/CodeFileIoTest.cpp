@@ -104,8 +104,7 @@ TEST_F(CodeFileIoTest, AFailedWriteLeavesTheFileAndSaysWhy) {
     for (const fs::path& target : targets) {
         const CodeFileWrite write = WriteCodeFile(target.string(), "new\n", true);
         EXPECT_FALSE(write.written) << target;
-        EXPECT_EQ(write.message.rfind("Can't save file: {" + target.string() + "}\n\n\t- ", 0),
-                  0u)
+        EXPECT_EQ(write.message.rfind("Can't save file: {" + target.string() + "}\n\n\t- ", 0), 0u)
             << write.message;
     }
     EXPECT_EQ(ReadFile(dir / "notes"), "a file, not a folder\n");

@@ -10,10 +10,10 @@ TEST(BackupNameTest, DotTildeAndTheFirstTwoCharactersOfTheExtension) {
         const char* path;
         const char* backup;
     } cases[] = {
-        {"/p/main.c", "/p/main.~c"},       {"/p/main.cpp", "/p/main.~cp"},
-        {"/p/proj.rcp", "/p/proj.~rc"},    {"/p/a.b.hpp", "/p/a.b.~hp"},
-        {"/p/Makefile", "/p/Makefile~"},   {"/p.d/Makefile", "/p.d/Makefile~"},
-        {"/p/.profile", "/p/.profile~"},   {"/p/x.", "/p/x.~"},
+        {"/p/main.c", "/p/main.~c"},     {"/p/main.cpp", "/p/main.~cp"},
+        {"/p/proj.rcp", "/p/proj.~rc"},  {"/p/a.b.hpp", "/p/a.b.~hp"},
+        {"/p/Makefile", "/p/Makefile~"}, {"/p.d/Makefile", "/p.d/Makefile~"},
+        {"/p/.profile", "/p/.profile~"}, {"/p/x.", "/p/x.~"},
         {"/p/main.~c", "/p/main.~~c"},
     };
     for (const auto& c : cases)
@@ -58,11 +58,16 @@ TEST(SourceHeaderCandidatesTest, ExactLowerCaseExtensionsOnly) {
         const char* path;
         Paths candidates;
     } cases[] = {
-        {"/p/x.c", {"/p/x.h", "/p/x.hpp"}},     {"/p/x.cpp", {"/p/x.h", "/p/x.hpp"}},
-        {"/p/x.h", {"/p/x.c", "/p/x.cpp"}},     {"/p/x.hpp", {"/p/x.c", "/p/x.cpp"}},
-        {"/p/a.b.c", {"/p/a.b.h", "/p/a.b.hpp"}}, {"/p/x.C", {}},
-        {"/p/x.Cpp", {}},                       {"/p/x.rcp", {}},
-        {"/p/x", {}},                           {"/p.c/x", {}},
+        {"/p/x.c", {"/p/x.h", "/p/x.hpp"}},
+        {"/p/x.cpp", {"/p/x.h", "/p/x.hpp"}},
+        {"/p/x.h", {"/p/x.c", "/p/x.cpp"}},
+        {"/p/x.hpp", {"/p/x.c", "/p/x.cpp"}},
+        {"/p/a.b.c", {"/p/a.b.h", "/p/a.b.hpp"}},
+        {"/p/x.C", {}},
+        {"/p/x.Cpp", {}},
+        {"/p/x.rcp", {}},
+        {"/p/x", {}},
+        {"/p.c/x", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SourceHeaderCandidates(c.path), c.candidates) << c.path;
@@ -73,10 +78,8 @@ TEST(ExpandAgainstFolderTest, RelativeNamesComeFromTheProjectFolder) {
         const char* name;
         const char* path;
     } cases[] = {
-        {"Hello.h", "/work/Hello/Hello.h"},
-        {"sub/x.h", "/work/Hello/sub/x.h"},
-        {"sub\\x.h", "/work/Hello/sub/x.h"},
-        {"../inc/y.h", "/work/inc/y.h"},
+        {"Hello.h", "/work/Hello/Hello.h"},       {"sub/x.h", "/work/Hello/sub/x.h"},
+        {"sub\\x.h", "/work/Hello/sub/x.h"},      {"../inc/y.h", "/work/inc/y.h"},
         {"/usr/include/z.h", "/usr/include/z.h"},
     };
     for (const auto& c : cases)

@@ -63,10 +63,9 @@ TEST(ColourForFileTest, TheSixKindsInAnyCaseUnlessColourIsDisabled) {
         const char* path;
         bool coloured;
     } cases[] = {
-        {"/p/a.c", true},    {"/p/a.H", true},         {"/p/a.rcp", true},
-        {"/p/a.tmp", true},  {"/p/a.CPP", true},       {"/p/a.hpp", true},
-        {"/p/a.txt", false}, {"/p/a.def", false},      {"/p/Makefile", false},
-        {"/p/a.cc", false},  {"/p/dir.c/file", false}, {"/p/a.c.bak", false},
+        {"/p/a.c", true},       {"/p/a.H", true},   {"/p/a.rcp", true},       {"/p/a.tmp", true},
+        {"/p/a.CPP", true},     {"/p/a.hpp", true}, {"/p/a.txt", false},      {"/p/a.def", false},
+        {"/p/Makefile", false}, {"/p/a.cc", false}, {"/p/dir.c/file", false}, {"/p/a.c.bak", false},
     };
     EditorSettings settings;
     for (const auto& c : cases)
@@ -78,7 +77,8 @@ TEST(ColourForFileTest, TheSixKindsInAnyCaseUnlessColourIsDisabled) {
 
 TEST(EditorStatusTextsTest, PositionFromOneModeAndModified) {
     EXPECT_EQ(EditorStatusTexts(0, 0, true, false), (StatusTexts{"1:1", "Insert", ""}));
-    EXPECT_EQ(EditorStatusTexts(11, 304, false, true), (StatusTexts{"12:305", "Overwite", "Modified"}));
+    EXPECT_EQ(EditorStatusTexts(11, 304, false, true),
+              (StatusTexts{"12:305", "Overwite", "Modified"}));
 }
 
 TEST(MenuEnableTest, FollowsThePageState) {
@@ -113,8 +113,8 @@ TEST(ClampGotoLineTest, CountsFromOneAndClampsToTheText) {
         long long typed;
         int lines;
         int line;
-    } cases[] = {{1, 10, 0}, {10, 10, 9}, {11, 10, 9}, {0, 10, 0}, {-5, 10, 0},
-                 {1LL << 40, 10, 9}, {5, 1, 0}, {3, 0, 0}};
+    } cases[] = {{1, 10, 0},  {10, 10, 9},        {11, 10, 9}, {0, 10, 0},
+                 {-5, 10, 0}, {1LL << 40, 10, 9}, {5, 1, 0},   {3, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ClampGotoLine(c.typed, c.lines), c.line) << c.typed << " of " << c.lines;
 }

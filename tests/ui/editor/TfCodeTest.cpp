@@ -170,8 +170,8 @@ TEST_F(TfCodeTest, AModifiedPageAsksOnCloseAndCancelKeepsIt) {
     EXPECT_FALSE(code->ClosePage());
     EXPECT_EQ(code->pageCount(), 1u);
     ASSERT_EQ(reporter.messages.size(), 1u);
-    EXPECT_EQ(reporter.messages[0], (test::RecordingReporter::Message{
-                                        MessageYesNoCancel, "Save changes to {main.c} ?"}));
+    EXPECT_EQ(reporter.messages[0],
+              (test::RecordingReporter::Message{MessageYesNoCancel, "Save changes to {main.c} ?"}));
     EXPECT_TRUE(active().model().modified());
 
     // A new text whose save is cancelled stays too.
@@ -219,7 +219,9 @@ TEST_F(TfCodeTest, SavingKeepsTheFirstBackupAndAFailedWriteKeepsThePageModified)
 
 TEST_F(TfCodeTest, AFileThatCannotBeReadOpensNoPage) {
     fs::create_directory(dir / "folder.c");
-    WriteFile(dir / "binary.c", std::string("\x7f" "ELF\0\0\1", 7));
+    WriteFile(dir / "binary.c", std::string("\x7f"
+                                            "ELF\0\0\1",
+                                            7));
     WriteFile(dir / "locked.c", "int x;\n");
     fs::permissions(dir / "locked.c", fs::perms::none);
     test::WatchedFifo fifo(dir / "pipe.c");
@@ -240,7 +242,8 @@ TEST_F(TfCodeTest, AFileThatCannotBeReadOpensNoPage) {
         EXPECT_FALSE(open(c.name)) << c.name;
         EXPECT_EQ(code->pageCount(), 0u) << c.name;
         ASSERT_EQ(reporter.kinds(), std::vector<int>{MessageError}) << c.name;
-        EXPECT_EQ(reporter.messages[0].text.rfind("Can't open file: {" + path(c.name) + "}", 0), 0u);
+        EXPECT_EQ(reporter.messages[0].text.rfind("Can't open file: {" + path(c.name) + "}", 0),
+                  0u);
         EXPECT_NE(reporter.messages[0].text.find(c.reason), std::string::npos)
             << reporter.messages[0].text;
     }
@@ -293,9 +296,9 @@ TEST_F(TfCodeTest, StatusBarReadsOneOneOnAFreshPageAndFollowsTheCaret) {
 }
 
 TEST_F(TfCodeTest, MenuEnableFollowsThePage) {
-    const std::vector<std::string_view> pageCommands = {"mSave", "mSaveAs", "mUndo", "mCut",
-                                                        "mCopy", "mPaste",  "mDelete",
-                                                        "mSelectAll", "mFind", "mReplace"};
+    const std::vector<std::string_view> pageCommands = {"mSave", "mSaveAs", "mUndo",   "mCut",
+                                                        "mCopy", "mPaste",  "mDelete", "mSelectAll",
+                                                        "mFind", "mReplace"};
     code->MenuEnable();
     for (std::string_view name : pageCommands)
         EXPECT_FALSE(mainEnabled(name)) << name << " without a page";
@@ -374,8 +377,8 @@ TEST_F(TfCodeErrorsTest, NextErrorSkipsTheMissingFileAndStaysOnTheLast) {
 TEST_F(TfCodeErrorsTest, TheErrorMenuClearsOneOrAll) {
     code->errorList()->setCurrentRow(1);
     code->errorMenu()->findChild<QAction*>("mClear")->trigger();
-    EXPECT_EQ(code->errorEntries(), (std::vector<std::string>{
-                                        "main.c:2: parse error before `second'",
+    EXPECT_EQ(code->errorEntries(),
+              (std::vector<std::string>{"main.c:2: parse error before `second'",
                                         "util.c:5: warning: unused"}));
     code->errorMenu()->findChild<QAction*>("mClearAll")->trigger();
     EXPECT_TRUE(code->errorEntries().empty());
@@ -477,8 +480,8 @@ TEST_F(TfCodeTest, EachShortcutReachesOneCommandWithTheFocusInAnEditor) {
             a->setEnabled(true);
         code->setSearchAgainAvailable([] { return true; });
         QTest::keySequence(QApplication::focusWidget(), keys);
-        EXPECT_EQ(fired[expected], 1) << keys.toString().toStdString() << " "
-                                      << expected->objectName().toStdString();
+        EXPECT_EQ(fired[expected], 1)
+            << keys.toString().toStdString() << " " << expected->objectName().toStdString();
         int total = 0;
         for (const auto& [a, count] : fired)
             total += count;
@@ -527,8 +530,8 @@ TEST(TfCodeBuildTest, ABuildWithAnErrorLandsOnTheLine) {
     ClearStopRequest();
 
     // The page's unsaved change is saved before compiling.
-    ASSERT_TRUE(code->OpenFile(&project.tree.section(SectionUnits).child(1),
-                               (dir / "util.c").string()));
+    ASSERT_TRUE(
+        code->OpenFile(&project.tree.section(SectionUnits).child(1), (dir / "util.c").string()));
     code->activeEditor()->model().TypeChar(' ');
     main.runCommand(*FindMainCommand("mBuild"));
 
