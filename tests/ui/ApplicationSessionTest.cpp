@@ -1,5 +1,6 @@
 #include "ui/shell/ApplicationSession.h"
 
+#include "core/editor/LineEnds.h"
 #include "core/project/CommandLine.h"
 #include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
@@ -7,6 +8,8 @@
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/TfForm.h"
+#include "ui/editor/TEditor.h"
+#include "ui/editor/TfCode.h"
 #include "ui/pipeline/TfRes.h"
 #include "ui/project/TfProject.h"
 #include "ui/shell/TfMain.h"
@@ -152,6 +155,53 @@ TEST_F(ApplicationSessionTest, FormsOpenInTheDesignerAndOtherResourcesCloseIt) {
     tree.openNode(session->project().tree.section(SectionForms).child(0));
     ASSERT_NE(designer(), nullptr);
     EXPECT_EQ(designer()->designer()->formNode().text(), "Form1004");
+}
+
+TEST_F(ApplicationSessionTest, UnitsAndTheScriptOpenFromTheTreeWithoutChangingTheProject) {
+    auto session = newGame();
+    session->saveProject();
+    TfCode& code = session->editorWindow();
+    Project& project = session->project();
+    session->projectWindow().openNode(project.tree.section(SectionUnits).child(0));
+    ASSERT_EQ(code.pageCount(), 1u);
+    EXPECT_EQ(code.slot(0).path, (projects() / "Game.c").string());
+    EXPECT_EQ(code.editorAt(0)->model().storage().text(),
+              TextFromFile(ReadFile(projects() / "Game.c")));
+    EXPECT_TRUE(code.slot(0).followsNode);
+    session->projectWindow().openNode(project.tree.section(SectionResource).child(0));
+    ASSERT_EQ(code.pageCount(), 2u);
+    EXPECT_EQ(code.slot(1).path, (projects() / "Game.rcp").string());
+    EXPECT_FALSE(code.slot(1).followsNode) << "the generated script keeps its name";
+    EXPECT_TRUE(code.slot(1).colour);
+    EXPECT_FALSE(project.resourcesChanged);
+
+    // Closing the project closes its pages, and each goes to the reopen list.
+    EXPECT_TRUE(session->closeProject());
+    EXPECT_EQ(code.pageCount(), 0u);
+    EXPECT_EQ(session->recentLists().files,
+              (std::vector<std::string>{(projects() / "Game.rcp").string(),
+                                        (projects() / "Game.c").string()}));
+}
+
+TEST_F(ApplicationSessionTest, CancelOnAModifiedPageKeepsTheProgramOpen) {
+    auto session = newGame();
+    session->saveProject();
+    TfCode& code = session->editorWindow();
+    session->mainWindow().runCommand(*FindMainCommand("mNew"));
+    ASSERT_EQ(code.pageCount(), 1u);
+    code.activeEditor()->model().TypeChar('x');
+    session->show();
+    ASSERT_TRUE(settleUntil([&] { return session->mainWindow().isVisible(); }));
+    reporter.messages.clear();
+    reporter.answers = {ResultCancel};
+    EXPECT_FALSE(session->mainWindow().close());
+    EXPECT_TRUE(session->mainWindow().isVisible());
+    EXPECT_EQ(code.pageCount(), 1u);
+    ASSERT_EQ(reporter.messages.size(), 1u) << "the page is asked about once";
+    EXPECT_EQ(reporter.messages[0].text, "Save new file ?");
+
+    reporter.answers = {ResultNo};
+    EXPECT_TRUE(session->mainWindow().close());
 }
 
 TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {

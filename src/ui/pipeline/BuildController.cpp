@@ -8,13 +8,14 @@
 namespace quillane::ui {
 
 BuildController::BuildController(Project& project, const Settings& settings, TfRes& output,
-                                 QWidget* dialogParent)
+                                 QWidget* dialogParent, ErrorView* errorView)
     : project_(project), output_(output), dialogParent_(dialogParent),
       generator_(project, settings, clock_), feedback_(output),
       errors_([&project] { return project.directory; }), console_(dialogParent),
-      builder_(std::make_unique<Builder>(project, settings,
-                                         BuildServices{output, events_, launcher_, generator_,
-                                                       saver_, feedback_, errors_, console_})) {
+      builder_(std::make_unique<Builder>(
+          project, settings,
+          BuildServices{output, events_, launcher_, generator_, saver_, feedback_,
+                        errorView ? *errorView : errors_, console_})) {
     QObject::connect(&output, &TfRes::runDialogRequested, &output, [this] { showRunDialog(); });
 }
 

@@ -40,8 +40,10 @@ public:
 // carried out by the main window, the Output window and Qt's process class.
 class BuildController {
 public:
+    // The build's entries go to `errorView`, the editor window's panel, when one is given,
+    // otherwise to a list of the controller's own.
     BuildController(Project& project, const Settings& settings, TfRes& output,
-                    QWidget* dialogParent = nullptr);
+                    QWidget* dialogParent = nullptr, ErrorView* errorView = nullptr);
     ~BuildController();
 
     // Gives the main window's build, Stop and clean commands to this controller.

@@ -3,6 +3,7 @@
 #include "core/designer/BitmapFiles.h"
 #include "core/designer/BuiltInFonts.h"
 #include "core/designer/FormDesignerSettings.h"
+#include "core/pipeline/ExternNodes.h"
 #include "core/project/CommandLine.h"
 #include "core/project/NewProject.h"
 #include "core/project/ResourceOperations.h"
@@ -12,6 +13,7 @@
 #include "core/shell/SettingsLocation.h"
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/designer/TfForm.h"
+#include "ui/editor/TfCode.h"
 #include "ui/pipeline/BuildController.h"
 #include "ui/pipeline/TfRes.h"
 #include "ui/project/PropertyInspector.h"
@@ -25,6 +27,7 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -84,25 +87,32 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
         recentListsChanged();
     };
     services.saveReopenLists = [this] { SaveRecentLists(ini_, recent_); };
-    services.closeProject = [this] { return closeProject(); };
+    services.closeProject = [this] { return closeForExit(); };
     services.settingText = [this](const std::string& section, const std::string& key) {
         return ini_.readString(section, key, "");
     };
     services.projectDirectory = [this] { return project().directory; };
     services.prcBaseName = [this] { return project().name; };
     services.openProject = [this](const std::string& path) { openProject(path); };
+    services.openFileInEditor = [this](const std::string& path) { code_->OpenFile(nullptr, path); };
     main_ = std::make_unique<TfMain>(options, services);
 
     project_ = new TfProject;
     output_ = new TfRes;
     QMdiSubWindow* projectWindow = main_->addChildWindow(project_, -1);
     QMdiSubWindow* outputWindow = main_->addChildWindow(output_, -1);
-    main_->setStandardWindows(projectWindow, outputWindow, nullptr);
+    createEditorWindow();
+    main_->setStandardWindows(projectWindow, outputWindow,
+                              qobject_cast<QMdiSubWindow*>(code_->parentWidget()));
     session_ = std::make_unique<ProjectSession>(
         ProjectSession{project_->project(), *this, ini_, fonts_, recent_});
-    build_ =
-        std::make_unique<BuildController>(project_->project(), settings_, *output_, main_.get());
-    build_->setSaveHandlers({}, [this] { saveProject(); });
+    build_ = std::make_unique<BuildController>(project_->project(), settings_, *output_,
+                                               main_.get(), code_);
+    build_->setSaveHandlers([this] { code_->SaveAllFiles(); }, [this] { saveProject(); });
+    build_->setFinishedHandler(
+        [this](bool noErrors, const std::string& script, const std::string& header) {
+            code_->buildFinished(noErrors, script, header);
+        });
     build_->attach(*main_);
 
     pictures_ = std::make_unique<QtPictureLoader>();
@@ -130,6 +140,33 @@ void ApplicationSession::show() {
     if (!placed)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             main_->setGeometry(screen->availableGeometry());
+}
+
+void ApplicationSession::createEditorWindow() {
+    code_ = new TfCode;
+    main_->addChildWindow(code_, ChildKindStandard);
+    code_->setProject(&project_->project());
+    code_->attach(*main_);
+    code_->setFileChooser(
+        [this](const FileDialogRequest& request) { return chooseFile_(request, true); });
+    code_->setLineAsker([this](int current, int lines) -> std::optional<long long> {
+        bool ok = false;
+        const int line = QInputDialog::getInt(main_.get(), "Go to Line", "Line number:", current, 1,
+                                              std::max(1, lines), 1, &ok);
+        return ok ? std::optional<long long>(line) : std::nullopt;
+    });
+    code_->setPageClosedHandler([this](const std::string& path) {
+        AddToRecentList(recent_.files, path);
+        recentListsChanged();
+    });
+}
+
+bool ApplicationSession::closeForExit() {
+    exiting_ = true;
+    pageKept_ = false;
+    const bool closed = closeProject();
+    exiting_ = false;
+    return closed && !pageKept_ && code_->CloseModifiedPages();
 }
 
 void ApplicationSession::wireCommands() {
@@ -172,6 +209,7 @@ void ApplicationSession::loadSettings() {
     output_->setOutputFont(FromUtf8View(display.outFontName), display.outFontSize);
     project_->setExpandSetting(display.expand);
     project_->inspector()->setOptions(settings_.options);
+    code_->applySettings(settings_);
     applyDesignerSettings();
 }
 
@@ -220,6 +258,16 @@ void ApplicationSession::openResource(ProjectNode& node, int section) {
     // At most one resource window is open; files open in the editor beside it.
     if (section != SectionUnits && section != SectionResource && section != SectionExtern)
         closeResourceEditor();
+    if (section == SectionUnits || section == SectionResource) {
+        code_->OpenFile(&node, (fs::path(project().directory) / node.text()).string());
+        return;
+    }
+    if (section == SectionExtern) {
+        if (const auto path = ExternEditorPath(BuildAssociations(settings_.association),
+                                               node.text(), project().directory))
+            code_->OpenFile(&node, *path);
+        return;
+    }
     if (section != SectionForms)
         return;
     const bool placed = ini_.hasSection("FormPosition");
@@ -319,10 +367,19 @@ void ApplicationSession::enableProjectCommands(bool enabled) {
 }
 
 void ApplicationSession::clearErrorList() {
-    build_->errors().clearErrors();
+    code_->clearErrors();
 }
 
-void ApplicationSession::closeProjectPages() {}
+void ApplicationSession::closeProjectPages() {
+    // Closing the program stops at the first page the user keeps; closing the project only
+    // passes over it.
+    if (exiting_) {
+        pageKept_ = !code_->CloseModifiedPages();
+        if (pageKept_)
+            return;
+    }
+    code_->CloseAllPages();
+}
 
 void ApplicationSession::clearOutput() {
     output_->clear();

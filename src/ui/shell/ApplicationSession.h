@@ -20,6 +20,7 @@ namespace quillane::ui {
 
 class BuildController;
 class QtPictureLoader;
+class TfCode;
 class TfForm;
 class DialogMessageReporter;
 class TfMain;
@@ -42,6 +43,7 @@ public:
     TfMain& mainWindow() { return *main_; }
     TfProject& projectWindow() { return *project_; }
     TfRes& outputWindow() { return *output_; }
+    TfCode& editorWindow() { return *code_; }
     Project& project();
     ProjectSession& projectSession() { return *session_; }
     const Settings& settings() const { return settings_; }
@@ -78,6 +80,9 @@ private:
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    void createEditorWindow();
+    // Closing the main window: the project's prompt, then every modified page's.
+    bool closeForExit();
     void applyDesignerSettings();
     TfForm& openFormWindow();
 
@@ -96,6 +101,10 @@ private:
     std::unique_ptr<TfMain> main_;
     TfProject* project_ = nullptr;
     TfRes* output_ = nullptr;
+    TfCode* code_ = nullptr;
+    // While the program closes, a page the user keeps keeps the program open.
+    bool exiting_ = false;
+    bool pageKept_ = false;
     RecentLists recent_;
     std::unique_ptr<ProjectSession> session_;
     std::unique_ptr<BuildController> build_;
