@@ -301,7 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntriesReadBack,
                                          ReadBackCase{"Colons", "  case 3: int y; // note: 0"},
                                          ReadBackCase{"Scope", "std::int a;"},
                                          ReadBackCase{"Format", "(int)x; printf(\"%d:\", x);"},
-                                         ReadBackCase{"Backslash", "int s = '\\\\';"}),
+                                         ReadBackCase{"Backslash", "int s = '\\\\';"},
+                                         ReadBackCase{"CallWithNumber", "int x = max(3, y);"},
+                                         ReadBackCase{"Conditional", "int y = a ? 1 :2;"}),
                          test::CaseName);
 
 } // namespace
