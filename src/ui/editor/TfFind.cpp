@@ -81,6 +81,7 @@ TfFind::TfFind(FindInFilesHost& host, ProjectFolder projectFolder, BusyIndicatio
     btnCancel_->setObjectName("btnCancel");
     btnOK_->setDefault(true);
     sbBrowse_->setAutoDefault(false);
+    sbBrowse_->setMaximumWidth(sbBrowse_->fontMetrics().horizontalAdvance("...") * 3);
     btnCancel_->setAutoDefault(false);
 
     auto* findLabel = new QLabel("&Text to find:");
