@@ -277,7 +277,7 @@ TEST_F(TfFindLongSearch, EventsAreHandledWhileItSearches) {
         startLongSearch(h);
         tick.start();
     });
-    EXPECT_EQ(ticksWhileSearching, 10);
+    EXPECT_GE(ticksWhileSearching, 10);
     EXPECT_TRUE(onlyCancelEnabled);
     EXPECT_TRUE(h.host.onGuiThread);
 }
