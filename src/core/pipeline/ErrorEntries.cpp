@@ -32,24 +32,35 @@ int numberAt(std::string_view text, std::size_t pos) {
     return static_cast<int>(value);
 }
 
-// The end of the file name and the start of the line number; 0 stands for none. The last
-// colon followed by a non-zero number decides, and a drive colon ("C:\") never ends the name.
-std::pair<std::size_t, std::size_t> nameEndAndLineStart(std::string_view entry) {
-    std::size_t end = 0, lineStart = 0;
+struct NameEnd {
+    std::size_t end = 0;       // of the file name
+    std::size_t lineStart = 0; // of the line number; 0 stands for none
+};
+
+// Where the file name ends: the last colon followed by a non-zero number decides, and a
+// drive colon ("C:\") never ends the name. The earlier colons and parentheses followed by
+// a number come after it, last first: a message or a found line may itself hold one
+// ("f(3)", "a ? 1 :2"), and then the name ends before it.
+std::vector<NameEnd> nameEnds(std::string_view entry) {
+    NameEnd chosen;
+    std::vector<NameEnd> numbered;
     for (std::size_t i = 0; i < entry.size(); ++i) {
         char c = entry[i];
-        if (c == '(' && lineStart == 0)
-            return {i, i + 1};
+        if (c == '(' && chosen.lineStart == 0)
+            return {{i, i + 1}};
         if (c != ':' && c != '(')
             continue;
         if (numberAt(entry, i + 1) != 0) {
-            end = i;
-            lineStart = i + 1;
+            chosen = {i, i + 1};
+            numbered.push_back(chosen);
         }
-        if (end == 0 && (i + 1 >= entry.size() || entry[i + 1] != '\\'))
-            end = i;
+        if (chosen.end == 0 && (i + 1 >= entry.size() || entry[i + 1] != '\\'))
+            chosen.end = i;
     }
-    return {end, lineStart};
+    std::vector<NameEnd> ends{chosen};
+    if (!numbered.empty())
+        ends.insert(ends.end(), numbered.rbegin() + 1, numbered.rend());
+    return ends;
 }
 
 std::optional<std::string> existingFile(const std::string& name, const std::string& directory) {
@@ -64,13 +75,10 @@ std::optional<std::string> existingFile(const std::string& name, const std::stri
     return fs::absolute(path, error).lexically_normal().string();
 }
 
-} // namespace
-
-ResolvedEntry ResolveErrorEntry(std::string_view entry, const std::string& projectDirectory) {
-    auto [end, lineStart] = nameEndAndLineStart(entry);
+ResolvedEntry resolveAt(std::string_view entry, NameEnd at, const std::string& projectDirectory) {
     ResolvedEntry resolved;
-    resolved.line = numberAt(entry, lineStart);
-    resolved.file = std::string(entry.substr(0, end));
+    resolved.line = numberAt(entry, at.lineStart);
+    resolved.file = std::string(entry.substr(0, at.end));
     if (fs::path(resolved.file).extension() == ".o")
         return resolved;
     if (std::optional<std::string> file = existingFile(resolved.file, projectDirectory)) {
@@ -89,6 +97,19 @@ ResolvedEntry ResolveErrorEntry(std::string_view entry, const std::string& proje
         }
     }
     return resolved;
+}
+
+} // namespace
+
+ResolvedEntry ResolveErrorEntry(std::string_view entry, const std::string& projectDirectory) {
+    const std::vector<NameEnd> ends = nameEnds(entry);
+    const ResolvedEntry first = resolveAt(entry, ends.front(), projectDirectory);
+    for (std::size_t i = 1; !first.found && i < ends.size(); ++i) {
+        ResolvedEntry earlier = resolveAt(entry, ends[i], projectDirectory);
+        if (earlier.found)
+            return earlier;
+    }
+    return first;
 }
 
 bool IsNavigable(const ResolvedEntry& resolved) {
