@@ -5,14 +5,9 @@
 
 namespace quillane::ui {
 
-void ShowKeywordHelp(QWidget* /*parent*/, DesktopServices& desktop, const std::string& apiSetting,
-                     const std::string& word) {
-    OpenKeywordHelp(desktop, apiSetting, word);
-}
-
-void ShowKeywordHelpAtCaret(QWidget* parent, DesktopServices& desktop,
-                            const std::string& apiSetting, const TEditor* editor) {
-    ShowKeywordHelp(parent, desktop, apiSetting,
+void ShowKeywordHelpAtCaret(DesktopServices& desktop, const std::string& apiSetting,
+                            const TEditor* editor) {
+    OpenKeywordHelp(desktop, apiSetting,
                     editor ? editor->model().WordAtCaret().word : std::string());
 }
 

@@ -51,6 +51,8 @@ public:
     // compute the extra spacing that keeps every style on the column grid.
     StyleWidths styleWidths() const;
 
+    // The applied font in its plain style.
+    const QFont& textFont() const { return fonts_[0]; }
     int charWidth() const { return charWidth_; }
     int lineHeight() const { return lineHeight_; }
     int gutterWidth() const { return GutterWidth(debugGutter_); }

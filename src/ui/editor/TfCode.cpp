@@ -2,6 +2,7 @@
 // the enabled commands.
 #include "ui/editor/TfCode.h"
 
+#include "ui/editor/CodeSearch.h"
 #include "ui/editor/QtEditorClipboard.h"
 #include "ui/editor/TEditor.h"
 #include "ui/shell/Text.h"
@@ -74,6 +75,7 @@ TfCode::TfCode(QWidget* parent) : QWidget(parent) {
     layout->addWidget(splitter_);
     buildPageMenu();
     connectPageActions();
+    connectTools();
     connect(cPages_, &QTabWidget::currentChanged, this, [this] { cPageChange(); });
     connect(cPages_, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         MenuEnable();
@@ -205,6 +207,7 @@ void TfCode::connectPageActions() {
 
 void TfCode::attach(TfMain& main) {
     main_ = &main;
+    desktop_ = &main.desktop();
     routeMainCommands(main);
     MenuEnable();
 }
@@ -216,7 +219,8 @@ void TfCode::routeMainCommands(TfMain& main) {
             SaveFile(*slot);
     });
     main.setCommandHandler(MainCommand::SaveFileAs, [this](int) { SaveFileAs(); });
-    for (const char* name : {"mUndo", "mCut", "mCopy", "mPaste", "mDelete", "mSelectAll"}) {
+    for (const char* name : {"mUndo", "mCut", "mCopy", "mPaste", "mDelete", "mSelectAll", "mFind",
+                             "mSearchAgain", "mReplace"}) {
         for (const EnabledItem& item : EnabledItems)
             if (item.pageAction && std::string_view(item.pageAction) == name)
                 main.setCommandHandler(*item.mainCommand,
@@ -239,6 +243,7 @@ void TfCode::withActive(const std::function<void(TEditor&)>& command) {
 
 void TfCode::applySettings(const Settings& settings) {
     settings_ = settings;
+    search_->setSearchTextAtCursor(settings.editor.findText);
     for (std::size_t slot = 0; slot < CodeSlotCount; ++slot)
         if (slots_[slot].used)
             editors_[slot]->applySettings(settings.editor);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,13 @@ class QSplitter;
 class QTabWidget;
 
 namespace quillane {
+class DesktopServices;
 struct Project;
-}
+} // namespace quillane
 
 namespace quillane::ui {
 
+class CodeSearch;
 class TEditor;
 class TfMain;
 
@@ -115,6 +118,10 @@ public:
     void addResults(const std::vector<std::string>& entries) override;
     void endResults() override;
 
+signals:
+    // The page menu's "Find &in Files": the main window shows the dialog.
+    void findInFilesRequested();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +136,7 @@ private:
                            const char* shortcut);
     QAction* pageShortcutAction(const QKeyEvent& key) const;
     void connectPageActions();
+    void connectTools();
     void routeMainCommands(TfMain& main);
     void withActive(const std::function<void(TEditor&)>& command);
     void activateSlot(std::size_t slot);
@@ -155,6 +163,8 @@ private:
     LineAsker askLine_;
     std::function<void(const std::string&)> pageClosed_;
     std::function<bool()> searchAgainAvailable_;
+    std::unique_ptr<CodeSearch> search_;
+    DesktopServices* desktop_ = nullptr;
     QTabWidget* cPages_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QTabWidget* errorPanel_ = nullptr;

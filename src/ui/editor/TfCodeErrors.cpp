@@ -1,6 +1,7 @@
 // The editor window's error panel: the build's entries and the search results, and the
 // jumps from them to the source.
 #include "core/editor/ErrorNavigation.h"
+#include "core/editor/FindReplace.h"
 #include "core/project/Project.h"
 #include "ui/editor/TEditor.h"
 #include "ui/editor/TfCode.h"
@@ -98,13 +99,7 @@ std::optional<std::string> TfCode::searchTextAtCursor() const {
     const TEditor* editor = activeEditor();
     if (!settings_.editor.findText || !editor)
         return std::nullopt;
-    const TextModel& model = editor->model();
-    if (model.hasSelection()) {
-        const std::string selected = model.SelectedText();
-        return selected.substr(
-            selected.rfind('\n') == std::string::npos ? 0 : selected.rfind('\n') + 1);
-    }
-    return model.WordAtCaret().word;
+    return SearchTextAtCursor(editor->model(), true);
 }
 
 std::vector<std::string> TfCode::openPagePaths() const {

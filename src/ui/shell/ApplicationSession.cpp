@@ -14,6 +14,7 @@
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/designer/TfForm.h"
 #include "ui/editor/TfCode.h"
+#include "ui/editor/TfFind.h"
 #include "ui/pipeline/BuildController.h"
 #include "ui/pipeline/TfRes.h"
 #include "ui/project/PropertyInspector.h"
@@ -159,6 +160,11 @@ void ApplicationSession::createEditorWindow() {
         AddToRecentList(recent_.files, path);
         recentListsChanged();
     });
+    find_ = new TfFind(
+        *code_, [this] { return project().directory; },
+        [this](bool busy) { busy ? main_->SetBusy() : main_->SetIdle(); }, main_.get());
+    main_->setCommandHandler(MainCommand::FindInFiles, [this](int) { find_->exec(); });
+    QObject::connect(code_, &TfCode::findInFilesRequested, find_, &QDialog::exec);
 }
 
 bool ApplicationSession::closeForExit() {

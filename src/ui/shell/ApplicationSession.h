@@ -21,6 +21,7 @@ namespace quillane::ui {
 class BuildController;
 class QtPictureLoader;
 class TfCode;
+class TfFind;
 class TfForm;
 class DialogMessageReporter;
 class TfMain;
@@ -102,6 +103,7 @@ private:
     TfProject* project_ = nullptr;
     TfRes* output_ = nullptr;
     TfCode* code_ = nullptr;
+    TfFind* find_ = nullptr;
     // While the program closes, a page the user keeps keeps the program open.
     bool exiting_ = false;
     bool pageKept_ = false;

@@ -86,6 +86,7 @@ public:
     QMdiArea* mdiArea() const { return mdi_; }
     TfStartup* splash() const;
     const MainWindowOptions& options() const { return options_; }
+    DesktopServices& desktop() const { return *desktop_; }
 
     // Runs a command as its menu item or tool button would.
     void runCommand(const MainCommandEntry& entry);

@@ -45,7 +45,7 @@ TEST_F(KeywordHelpTest, TheWordAtTheCaretOpensItsPageElseTheContents) {
     for (const Case& c : cases) {
         desktop.calls.clear();
         editor.model().MoveCaret(0, c.column);
-        ShowKeywordHelpAtCaret(&editor, desktop, folder(), c.page ? &editor : nullptr);
+        ShowKeywordHelpAtCaret(desktop, folder(), c.page ? &editor : nullptr);
         EXPECT_EQ(desktop.calls, std::vector<std::string>{c.opened}) << c.column;
     }
     EXPECT_TRUE(reporter.silent());
@@ -53,8 +53,8 @@ TEST_F(KeywordHelpTest, TheWordAtTheCaretOpensItsPageElseTheContents) {
 
 TEST_F(KeywordHelpTest, WithoutALocationAMessageSaysWhereToSetIt) {
     editor.model().MoveCaret(0, 4);
-    ShowKeywordHelpAtCaret(&editor, desktop, "", &editor);
-    ShowKeywordHelp(&editor, desktop, " ", "FrmAlert");
+    ShowKeywordHelpAtCaret(desktop, "", &editor);
+    ShowKeywordHelpAtCaret(desktop, " ", nullptr);
     EXPECT_TRUE(desktop.calls.empty());
     EXPECT_EQ(reporter.kinds(), (std::vector<int>{MessageInformation, MessageInformation}));
     ASSERT_FALSE(reporter.messages.empty());
