@@ -7,6 +7,7 @@
 #include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/editor/SearchDialog.h"
 #include "ui/editor/TEditor.h"
 #include "ui/pipeline/BuildController.h"
 #include "ui/pipeline/TfRes.h"
@@ -439,6 +440,29 @@ TEST_F(TfCodeTest, GoToLineCountsFromOneAndClamps) {
         active().model().MoveCaret(0, 0);
         code->GotoLine();
         EXPECT_EQ(active().model().caretLine(), caret) << line;
+    }
+}
+
+// The main window's Find and Search Again reach the active page through the window's own
+// find dialog, which starts with the word at the caret.
+TEST_F(TfCodeTest, TheMainWindowsSearchCommandsActOnTheActivePage) {
+    ASSERT_TRUE(open("main.c"));
+    EXPECT_FALSE(mainEnabled("mSearchAgain"));
+    main.runCommand(*FindMainCommand("mFind"));
+    const QList<SearchDialog*> dialogs = code->findChildren<SearchDialog*>();
+    SearchDialog* find = nullptr;
+    for (SearchDialog* dialog : dialogs)
+        if (dialog->isVisible())
+            find = dialog;
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->findText(), "int");
+    find->reject();
+    code->MenuEnable();
+    EXPECT_TRUE(mainEnabled("mSearchAgain"));
+    for (int expectedLine : {0, 1}) {
+        main.runCommand(*FindMainCommand("mSearchAgain"));
+        EXPECT_EQ(active().model().caretLine(), expectedLine);
+        EXPECT_EQ(active().model().SelectedText(), "int");
     }
 }
 
