@@ -57,8 +57,8 @@ DesignerColors LoadPredefinedColors(const IniFile& file, PredefinedColorSet set)
     return colors;
 }
 
-EditorElementStyles LoadEditorScheme(const IniFile& file, EditorScheme scheme) {
-    IniDocument document = file.read();
+namespace {
+EditorElementStyles ReadSchemeStyles(const IniDocument& document, EditorScheme scheme) {
     const char* section = EditorSchemeSections[scheme];
     EditorElementStyles styles{};
     for (int i = 0; i < EditorElementCount; ++i) {
@@ -69,6 +69,26 @@ EditorElementStyles LoadEditorScheme(const IniFile& file, EditorScheme scheme) {
         style.italic = document.readBool(section, numbered("Italic_", i), style.italic);
     }
     return styles;
+}
+} // namespace
+
+EditorElementStyles LoadEditorScheme(const IniFile& file, EditorScheme scheme) {
+    return ReadSchemeStyles(file.read(), scheme);
+}
+
+IniWriteResult EnsureEditorColors(IniFile& file) {
+    return file.update([](IniDocument& document) {
+        if (document.hasSection(EditorColorsSection))
+            return;
+        const EditorElementStyles styles = ReadSchemeStyles(document, SchemeDefault);
+        for (int i = 0; i < EditorElementCount; ++i) {
+            const EditorElementStyle& style = styles[i];
+            document.writeColor(EditorColorsSection, numbered("Color_", i), style.color);
+            document.writeBool(EditorColorsSection, numbered("Bold_", i), style.bold);
+            document.writeBool(EditorColorsSection, numbered("Italic_", i), style.italic);
+            document.writeColor(EditorColorsSection, numbered("Back_", i), style.back);
+        }
+    });
 }
 
 } // namespace quillane

@@ -36,4 +36,9 @@ extern const std::array<const char*, EditorSchemeCount> EditorSchemeSections;
 // A missing key, or a missing section, reads as black on white, not bold, not italic.
 EditorElementStyles LoadEditorScheme(const IniFile& file, EditorScheme scheme);
 
+inline constexpr const char* EditorColorsSection = "Editor";
+// A settings file without an "Editor" section, as a first start has, takes the element
+// colours of the Defaults scheme there; left alone, every element would read black on white.
+IniWriteResult EnsureEditorColors(IniFile& file);
+
 } // namespace quillane

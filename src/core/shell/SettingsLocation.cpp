@@ -68,6 +68,7 @@ bool SeedSettingsFile(const fs::path& settingsPath, const fs::path& shippedPath)
 bool PrepareSettingsFile(IniFile& settings, const fs::path& dataDirectory) {
     const bool existed = SeedSettingsFile(settings.path(), dataDirectory / SettingsFileName);
     settings.reportFailure(EnsurePredefinedColorSections(settings));
+    settings.reportFailure(EnsureEditorColors(settings));
     return existed;
 }
 

@@ -1,5 +1,6 @@
 #include "core/shell/ColorSchemes.h"
 
+#include "core/shell/Settings.h"
 #include "core/shell/SettingsFixtures.h"
 
 namespace quillane {
@@ -40,6 +41,21 @@ TEST_F(ColorSchemesTest, MissingSchemeIsBlackOnWhite) {
     EditorElementStyles ocean = LoadEditorScheme(file, SchemeOcean);
     EXPECT_EQ(ocean[3], (EditorElementStyle{255, false, true, 0xFFFFFF}));
     EXPECT_EQ(ocean[4], EditorElementStyle{});
+}
+
+// A first start colours the editor with the Defaults scheme; an "Editor" section the user
+// saved, even one without element keys, is left as it is.
+TEST_F(ColorSchemesTest, AFileWithoutEditorColoursTakesTheDefaultsScheme) {
+    writeText("[EditorDefault]\nColor_1=128\nBold_1=1\n");
+    IniFile file(path());
+    ASSERT_TRUE(EnsureEditorColors(file).ok);
+    const Settings loaded = LoadSettings(file);
+    EXPECT_EQ(loaded.editor.elements, LoadEditorScheme(file, SchemeDefault));
+    EXPECT_EQ(loaded.editor.elements[1], (EditorElementStyle{128, true, false, 0xFFFFFF}));
+
+    writeText("[EditorDefault]\nColor_1=128\n[Editor]\nFontSize=12\n");
+    ASSERT_TRUE(EnsureEditorColors(file).ok);
+    EXPECT_EQ(readText(), "[EditorDefault]\nColor_1=128\n[Editor]\nFontSize=12\n");
 }
 
 TEST(ShippedSchemes, EverySchemeSetsEveryElementLegibly) {
