@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -108,7 +109,6 @@ void TEditor::applySettings(const EditorSettings& settings) {
         QFont font = base;
         font.setBold((style & 1) != 0);
         font.setItalic((style & 2) != 0);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, settings.extraSpace[style]);
         fonts_[style] = font;
     }
     recomputeMetrics();
@@ -136,10 +136,20 @@ void TEditor::setGutterPattern(const QBrush& pattern) {
 }
 
 void TEditor::recomputeMetrics() {
-    QFont plain = fonts_[0];
-    plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const QFontMetrics metrics(plain);
-    charWidth_ = std::max(1, metrics.averageCharWidth() + settings_.extraSpace[0]);
+    // Every style is spaced to one whole-pixel cell, the widest the styles with their extra
+    // space ask for: a run drawn in one piece then ends where the next run's cell begins,
+    // even where the font's advance is a fraction of a pixel.
+    std::array<qreal, FontStyleCount> advances{};
+    charWidth_ = 1;
+    for (int style = 0; style < FontStyleCount; ++style) {
+        fonts_[style].setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        advances[style] = QFontMetricsF(fonts_[style]).horizontalAdvance(QLatin1Char('W'));
+        charWidth_ = std::max(charWidth_, static_cast<int>(std::ceil(advances[style])) +
+                                              settings_.extraSpace[style]);
+    }
+    for (int style = 0; style < FontStyleCount; ++style)
+        fonts_[style].setLetterSpacing(QFont::AbsoluteSpacing, charWidth_ - advances[style]);
+    const QFontMetrics metrics(fonts_[0]);
     lineHeight_ = std::max(1, metrics.height());
     const QSize size = viewport()->size();
     model_.SetViewSize(std::max(0, size.width() - gutterWidth()) / charWidth_ + 1,

@@ -118,6 +118,35 @@ TEST_F(TEditorPaint, RunsTakeTheirElementsColours) {
     EXPECT_FALSE(inkInCells(image, 0, 3, 0, Fore(settings, SyntaxElement::Comment)));
 }
 
+// A long run drawn in one piece ends on the column grid, in every style, so the run after it
+// starts right behind it: no gap, no overlap however far along the line.
+TEST_F(TEditorPaint, LongRunsOfEveryStyleStayOnTheColumnGrid) {
+    editor.resize(1000, 120);
+    render(); // delivers the resize to the hidden widget
+    // A bracket in the last cell but one the view shows, after a run of each style.
+    const int bracket = editor.model().visibleColumns() - 2;
+    ASSERT_GT(bracket, 80);
+    std::string keywords;
+    while (static_cast<int>(keywords.size()) + 4 < bracket)
+        keywords += " int";
+    keywords =
+        std::string(static_cast<std::size_t>(bracket) - keywords.size(), ' ') + keywords.substr(1);
+    const std::string names(static_cast<std::size_t>(bracket), 'M');
+    const std::string comment = "/*" + std::string(static_cast<std::size_t>(bracket) - 4, 'M');
+    editor.model().SetText(names + "(\n" + keywords + " (\n" + comment + "*/(\n");
+    const QImage image = render();
+    const SyntaxElement runs[] = {SyntaxElement::NormalText, SyntaxElement::Keyword,
+                                  SyntaxElement::Comment};
+    const int lastOfRun[] = {bracket - 1, bracket - 2, bracket - 1};
+    for (int row = 0; row < 3; ++row) {
+        const ColorRef ink = Fore(settings, runs[row]);
+        EXPECT_TRUE(inkInCells(image, lastOfRun[row], 1, row, ink)) << "row " << row;
+        EXPECT_FALSE(inkInCells(image, bracket, 1, row, ink)) << "row " << row;
+        EXPECT_TRUE(inkInCells(image, bracket, 1, row, Fore(settings, SyntaxElement::Symbol)))
+            << "row " << row;
+    }
+}
+
 TEST_F(TEditorPaint, PlainPaintingIsNormalText) {
     editor.setColourSyntax(false);
     const QImage image = render();
