@@ -13,9 +13,6 @@
 
 namespace quillane::ui {
 
-// The entry's message goes to the status bar's free panel.
-constexpr int MessagePanel = 4;
-
 std::vector<std::string> TfCode::errorEntries() const {
     std::vector<std::string> entries;
     for (int row = 0; row < lError_->count(); ++row)
@@ -54,6 +51,9 @@ bool TfCode::GotoError(std::size_t index) {
     selectEntry(index);
     const std::string entry = FromQString(lError_->item(static_cast<int>(index))->text());
     const ResolvedEntry resolved = ResolveErrorEntry(entry, projectDirectory());
+    // An entry that leads nowhere (a linker line) still shows its text.
+    if (main_)
+        main_->setStatusMessage(ToQString(entry));
     if (!IsNavigable(resolved) || !OpenFile(nullptr, resolved.file))
         return false;
     QCoreApplication::processEvents();
@@ -63,8 +63,6 @@ bool TfCode::GotoError(std::size_t index) {
     editor->model().GotoLine(resolved.line - 1);
     editor->refresh();
     editor->setFocus();
-    if (main_)
-        main_->setStatusText(MessagePanel, ToQString(entry));
     return true;
 }
 

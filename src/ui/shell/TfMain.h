@@ -78,6 +78,10 @@ public:
 
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
+    // A message of its own right of the panels, as wide as the bar leaves: the editor's
+    // error text after a jump.
+    void setStatusMessage(const QString& text);
+    QString statusMessage() const;
     // The Position band: 0 control top position, 1 width and height, 2 mouse position.
     void setPositionReadout(int index, const QString& text);
 
@@ -135,6 +139,7 @@ private:
     std::vector<QToolBar*> bands_;
     std::array<QLabel*, 3> positionReadouts_{};
     std::array<QWidget*, StatusPanelTable.size()> statusPanels_{};
+    QLabel* statusMessage_ = nullptr;
     std::map<int, std::string> userToolPaths_;
     MainCommandState state_;
     DesignerDisplay display_;

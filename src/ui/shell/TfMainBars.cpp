@@ -140,6 +140,19 @@ void TfMain::buildStatusBar() {
     // The product text may be wider than its panel; the bar may grow for it.
     statusPanels_[ProductPanel]->setMinimumWidth(StatusPanelTable[ProductPanel].width);
     statusPanels_[ProductPanel]->setMaximumWidth(QWIDGETSIZE_MAX);
+    statusMessage_ = new QLabel(statusBar());
+    statusMessage_->setObjectName("sbMessage");
+    statusMessage_->setMinimumWidth(0);
+    statusBar()->addWidget(statusMessage_, 1);
+}
+
+void TfMain::setStatusMessage(const QString& text) {
+    statusMessage_->setText(text);
+    statusMessage_->setToolTip(text);
+}
+
+QString TfMain::statusMessage() const {
+    return statusMessage_->text();
 }
 
 void TfMain::fillReopenMenu() {

@@ -349,9 +349,11 @@ TEST_F(TfCodeErrorsTest, AnEntryOpensItsFileAtTheLineWithTheErrorMark) {
     EXPECT_EQ(active().model().caretLine(), 1);
     EXPECT_EQ(errorLine(), 2);
     EXPECT_TRUE(active().hasFocus() || QApplication::focusWidget() == &active());
-    EXPECT_EQ(main.statusText(4), "main.c:2: parse error before `second'");
+    EXPECT_EQ(main.statusMessage(), "main.c:2: parse error before `second'");
+    // An entry that leads nowhere only shows its text.
     EXPECT_FALSE(code->GotoError(1));
     EXPECT_EQ(code->pageCount(), 1u);
+    EXPECT_EQ(main.statusMessage(), "gone.c:4: no such file");
 
     // Enter on a selected entry jumps too.
     code->errorList()->setCurrentRow(2);
