@@ -3,6 +3,7 @@
 #include "core/shell/Messages.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     int report(int kind, const std::string& text) override {
         messages.push_back({kind, text});
+        if (whileAsking)
+            whileAsking();
         if (answers.empty())
             return ResultOk;
         int answer = answers.front();
@@ -42,6 +45,8 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> plainMessages;
     std::deque<int> answers;
+    // What a message box's own event loop would do while it waits: repaint the windows.
+    std::function<void()> whileAsking;
 };
 
 } // namespace quillane::test

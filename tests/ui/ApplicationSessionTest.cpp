@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace quillane::ui {
@@ -202,6 +203,33 @@ TEST_F(ApplicationSessionTest, CancelOnAModifiedPageKeepsTheProgramOpen) {
 
     reporter.answers = {ResultNo};
     EXPECT_TRUE(session->mainWindow().close());
+}
+
+// Leaving with a modified unit page asks about it while the windows still paint: the tree
+// they show must still be there.
+TEST_F(ApplicationSessionTest, LeavingWithAModifiedUnitPagePaintsOnlyLiveNodes) {
+    auto session = newGame();
+    session->saveProject();
+    session->show();
+    ASSERT_TRUE(settleUntil([&] { return session->mainWindow().isVisible(); }));
+    session->projectWindow().openNode(session->project().tree.section(SectionUnits).child(0));
+    TfCode& code = session->editorWindow();
+    ASSERT_EQ(code.pageCount(), 1u);
+    code.activeEditor()->model().TypeChar('x');
+    reporter.messages.clear();
+    QTreeView* tree = session->projectWindow().findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    tree->viewport()->repaint(); // the view now holds its rows' nodes
+    // What painting a row does: its index and the index's parent.
+    reporter.whileAsking = [&] {
+        tree->viewport()->repaint();
+        EXPECT_FALSE(tree->indexAt(QPoint(4, 4)).parent().isValid());
+    };
+    reporter.answers = {ResultNo};
+    EXPECT_TRUE(session->mainWindow().close());
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0].text, "Save changes to {Game.c} ?");
 }
 
 TEST_F(ApplicationSessionTest, UsageSwitchShowsTheUsageAndClosesTheMainWindow) {

@@ -4,8 +4,8 @@
 #include "core/project/FileOps.h"
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
-#include "core/project/ProjectFilesAlong.h"
 #include "core/project/ProjectFiles.h"
+#include "core/project/ProjectFilesAlong.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/ProjectPaths.h"
 #include "core/project/ProjectSideFiles.h"
@@ -281,12 +281,14 @@ bool CloseProject(ProjectSession& session, bool ask) {
         AddToRecentList(session.recent.projects, project.path);
         host.recentListsChanged();
     }
+    // Before the tree goes: asking about a page lets the windows paint, and a page knows the
+    // node it was opened from.
+    host.closeProjectPages();
     project.tree.clear();
     project.projectOpen = project.resourcesChanged = project.idsChanged =
         project.unsavedNewProject = false;
     project.currentResourceNode = nullptr;
     host.enableProjectCommands(false);
-    host.closeProjectPages();
     host.setMainCaption("Quillane");
     host.clearOutput();
     host.closeResourceEditor();

@@ -370,6 +370,9 @@ void ApplicationSession::setMainCaption(const std::string& caption) {
 
 void ApplicationSession::enableProjectCommands(bool enabled) {
     main_->setProjectOpen(enabled);
+    // A closed project's nodes are gone; the tree view must not paint them.
+    if (!enabled)
+        project_->reloadTree();
 }
 
 void ApplicationSession::clearErrorList() {

@@ -560,6 +560,17 @@ TEST_F(ProjectFileTest, CloseEmptiesEverythingAndFillsTheReopenList) {
     EXPECT_EQ(fonts.unloads, 3);
 }
 
+// The pages are asked about while the tree still holds the nodes they were opened from and
+// the windows may still paint it.
+TEST_F(ProjectFileTest, PagesCloseBeforeTheTreeIsEmptied) {
+    ASSERT_TRUE(open(writeProject("Game")));
+    bool treeHeld = false;
+    host.onCloseProjectPages = [&] { treeHeld = !project.tree.empty() && project.projectOpen; };
+    ASSERT_TRUE(CloseProject(session, true));
+    EXPECT_TRUE(treeHeld);
+    EXPECT_TRUE(project.tree.empty());
+}
+
 TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
     ASSERT_TRUE(open(writeProject("Game")));
     project.markChanged();

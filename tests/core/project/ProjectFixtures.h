@@ -8,6 +8,7 @@
 #include "core/shell/IniFile.h"
 #include "support/TempDir.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -34,7 +35,11 @@ public:
     void setMainCaption(const std::string& caption) override { mainCaption = caption; }
     void enableProjectCommands(bool enabled) override { commandsEnabled = enabled; }
     void clearErrorList() override { events.push_back("clearErrorList"); }
-    void closeProjectPages() override { events.push_back("closeProjectPages"); }
+    void closeProjectPages() override {
+        events.push_back("closeProjectPages");
+        if (onCloseProjectPages)
+            onCloseProjectPages();
+    }
     void clearOutput() override { events.push_back("clearOutput"); }
     void closeResourceEditor() override { events.push_back("closeResourceEditor"); }
     void recentListsChanged() override { events.push_back("recentListsChanged"); }
@@ -54,6 +59,8 @@ public:
     std::string mainCaption;
     bool commandsEnabled = false;
     std::vector<std::string> events;
+    // What the editor does as it closes the pages: asking may let the windows repaint.
+    std::function<void()> onCloseProjectPages;
 };
 
 // The custom font table, recording what it loads; a file whose name ends in one of
