@@ -198,6 +198,7 @@ TEST_F(ApplicationSessionTest, CancelOnAModifiedPageKeepsTheProgramOpen) {
     EXPECT_FALSE(session->mainWindow().close());
     EXPECT_TRUE(session->mainWindow().isVisible());
     EXPECT_EQ(code.pageCount(), 1u);
+    EXPECT_TRUE(session->project().projectOpen) << "the project stays as it was";
     ASSERT_EQ(reporter.messages.size(), 1u) << "the page is asked about once";
     EXPECT_EQ(reporter.messages[0].text, "Save new file ?");
 

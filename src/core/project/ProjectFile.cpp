@@ -276,14 +276,15 @@ bool CloseProject(ProjectSession& session, bool ask) {
         return false;
     if (!project.projectOpen)
         return true;
+    // Before the tree goes: asking about a page lets the windows paint, and a page knows the
+    // node it was opened from. A page the user keeps keeps everything.
+    if (!host.closeProjectPages())
+        return false;
     session.fonts.unloadAll();
     if (!project.path.empty()) {
         AddToRecentList(session.recent.projects, project.path);
         host.recentListsChanged();
     }
-    // Before the tree goes: asking about a page lets the windows paint, and a page knows the
-    // node it was opened from.
-    host.closeProjectPages();
     project.tree.clear();
     project.projectOpen = project.resourcesChanged = project.idsChanged =
         project.unsavedNewProject = false;

@@ -39,7 +39,9 @@ public:
     virtual void setMainCaption(const std::string& caption) = 0;
     virtual void enableProjectCommands(bool enabled) = 0;
     virtual void clearErrorList() = 0;
-    virtual void closeProjectPages() = 0;
+    // The editor closes the project's pages, asking about modified ones; false when the user
+    // kept one and the project must stay open (leaving the program).
+    virtual bool closeProjectPages() = 0;
     virtual void clearOutput() = 0;
     virtual void closeResourceEditor() = 0;
     virtual void recentListsChanged() = 0;

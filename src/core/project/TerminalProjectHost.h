@@ -18,7 +18,7 @@ public:
     void setMainCaption(const std::string&) override {}
     void enableProjectCommands(bool) override {}
     void clearErrorList() override {}
-    void closeProjectPages() override {}
+    bool closeProjectPages() override { return true; }
     void clearOutput() override {}
     void closeResourceEditor() override {}
     void recentListsChanged() override {}

@@ -169,10 +169,9 @@ void ApplicationSession::createEditorWindow() {
 
 bool ApplicationSession::closeForExit() {
     exiting_ = true;
-    pageKept_ = false;
     const bool closed = closeProject();
     exiting_ = false;
-    return closed && !pageKept_ && code_->CloseModifiedPages();
+    return closed && code_->CloseModifiedPages();
 }
 
 void ApplicationSession::wireCommands() {
@@ -379,15 +378,13 @@ void ApplicationSession::clearErrorList() {
     code_->clearErrors();
 }
 
-void ApplicationSession::closeProjectPages() {
-    // Closing the program stops at the first page the user keeps; closing the project only
+bool ApplicationSession::closeProjectPages() {
+    // Leaving the program stops at the first page the user keeps; closing the project only
     // passes over it.
-    if (exiting_) {
-        pageKept_ = !code_->CloseModifiedPages();
-        if (pageKept_)
-            return;
-    }
+    if (exiting_ && !code_->CloseModifiedPages())
+        return false;
     code_->CloseAllPages();
+    return true;
 }
 
 void ApplicationSession::clearOutput() {

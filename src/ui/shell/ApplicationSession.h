@@ -70,7 +70,7 @@ public:
     void setMainCaption(const std::string& caption) override;
     void enableProjectCommands(bool enabled) override;
     void clearErrorList() override;
-    void closeProjectPages() override;
+    bool closeProjectPages() override;
     void clearOutput() override;
     void closeResourceEditor() override;
     void recentListsChanged() override;
@@ -106,7 +106,6 @@ private:
     TfFind* find_ = nullptr;
     // While the program closes, a page the user keeps keeps the program open.
     bool exiting_ = false;
-    bool pageKept_ = false;
     RecentLists recent_;
     std::unique_ptr<ProjectSession> session_;
     std::unique_ptr<BuildController> build_;

@@ -571,6 +571,19 @@ TEST_F(ProjectFileTest, PagesCloseBeforeTheTreeIsEmptied) {
     EXPECT_TRUE(project.tree.empty());
 }
 
+TEST_F(ProjectFileTest, APageTheUserKeepsKeepsTheProjectAsItWas) {
+    ASSERT_TRUE(open(writeProject("Game")));
+    const int unloads = fonts.unloads;
+    const std::size_t units = project.tree.section(SectionUnits).childCount();
+    host.pagesClose = false;
+    EXPECT_FALSE(CloseProject(session, true));
+    EXPECT_TRUE(project.projectOpen);
+    EXPECT_EQ(project.tree.section(SectionUnits).childCount(), units);
+    EXPECT_EQ(fonts.unloads, unloads);
+    EXPECT_TRUE(recent.projects.empty());
+    EXPECT_FALSE(host.happened("clearOutput"));
+}
+
 TEST_F(ProjectFileTest, CancelledPromptKeepsTheProjectOpen) {
     ASSERT_TRUE(open(writeProject("Game")));
     project.markChanged();

@@ -35,10 +35,11 @@ public:
     void setMainCaption(const std::string& caption) override { mainCaption = caption; }
     void enableProjectCommands(bool enabled) override { commandsEnabled = enabled; }
     void clearErrorList() override { events.push_back("clearErrorList"); }
-    void closeProjectPages() override {
+    bool closeProjectPages() override {
         events.push_back("closeProjectPages");
         if (onCloseProjectPages)
             onCloseProjectPages();
+        return pagesClose;
     }
     void clearOutput() override { events.push_back("clearOutput"); }
     void closeResourceEditor() override { events.push_back("closeResourceEditor"); }
@@ -61,6 +62,7 @@ public:
     std::vector<std::string> events;
     // What the editor does as it closes the pages: asking may let the windows repaint.
     std::function<void()> onCloseProjectPages;
+    bool pagesClose = true;
 };
 
 // The custom font table, recording what it loads; a file whose name ends in one of
