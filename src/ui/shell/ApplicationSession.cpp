@@ -2,6 +2,7 @@
 
 #include "core/designer/BitmapFiles.h"
 #include "core/designer/BuiltInFonts.h"
+#include "core/designer/DisplayFromSettings.h"
 #include "core/designer/FormDesignerSettings.h"
 #include "core/pipeline/ExternNodes.h"
 #include "core/project/CommandLine.h"
@@ -19,6 +20,7 @@
 #include "ui/pipeline/TfRes.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/ResourceWindow.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Icons.h"
@@ -119,6 +121,7 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     pictures_ = std::make_unique<QtPictureLoader>();
     placeholder_ = pictures_->load((data / PlaceholderPictureFile).string());
 
+    registerResourceWindows();
     wireCommands();
 }
 
@@ -232,6 +235,9 @@ void ApplicationSession::handleCommandLine() {
 }
 
 void ApplicationSession::applyDesignerSettings() {
+    if (auto* open = dynamic_cast<ResourceWindow*>(resource_.data()))
+        open->applyDisplay(
+            WithViewValues(PaintDisplayFromSettings(settings_.display), main_->designerDisplay()));
     if (!form_)
         return;
     DesignerSettings designer = DesignerSettingsFrom(settings_, main_->designerDisplay());
@@ -260,6 +266,11 @@ void ApplicationSession::openResource(ProjectNode& node, int section) {
         form_->parentWidget()->raise();
         return;
     }
+    if (auto* open = dynamic_cast<ResourceWindow*>(resource_.data());
+        open && &open->resourceNode() == &node) {
+        resource_->parentWidget()->raise();
+        return;
+    }
     // At most one resource window is open; files open in the editor beside it.
     if (section != SectionUnits && section != SectionResource && section != SectionExtern)
         closeResourceEditor();
@@ -273,7 +284,7 @@ void ApplicationSession::openResource(ProjectNode& node, int section) {
             code_->OpenFile(&node, *path);
         return;
     }
-    if (section != SectionForms)
+    if (openResourceWindow(node, section) || section != SectionForms)
         return;
     const bool placed = ini_.hasSection("FormPosition");
     TfForm& form = openFormWindow();
@@ -285,6 +296,28 @@ void ApplicationSession::openResource(ProjectNode& node, int section) {
     if (!placed)
         window->move(ComputeDefaultLayout({}).designerLeft, 0);
     main_->mdiArea()->setActiveSubWindow(window);
+}
+
+void ApplicationSession::registerResourceWindow(int section, const char* positionSection,
+                                                std::function<QWidget*(ProjectNode& node)> create) {
+    resourceWindows_[section] = {positionSection, std::move(create)};
+}
+
+bool ApplicationSession::openResourceWindow(ProjectNode& node, int section) {
+    const auto kind = resourceWindows_.find(section);
+    if (kind == resourceWindows_.end())
+        return false;
+    const bool placed = ini_.hasSection(kind->second.positionSection);
+    QWidget* widget = kind->second.create(node);
+    resource_ = widget;
+    QMdiSubWindow* window = main_->addChildWindow(widget, section);
+    applyDesignerSettings();
+    window->show();
+    window->adjustSize();
+    if (!placed)
+        window->move(ComputeDefaultLayout({}).designerLeft, 0);
+    main_->mdiArea()->setActiveSubWindow(window);
+    return true;
 }
 
 void ApplicationSession::projectTreeChanged() {
@@ -392,10 +425,14 @@ void ApplicationSession::clearOutput() {
 }
 
 void ApplicationSession::closeResourceEditor() {
+    if (resource_) {
+        dynamic_cast<ResourceWindow&>(*resource_).closeDesigner();
+        // Deleted at once, so that the main window's designer commands follow at once too.
+        delete resource_->parentWidget();
+    }
     if (!form_)
         return;
     form_->closeDesigner();
-    // Deleted at once, so that the main window's designer commands follow at once too.
     delete form_->parentWidget();
 }
 

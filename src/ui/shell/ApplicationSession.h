@@ -10,8 +10,10 @@
 #include "core/shell/WindowPositions.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +83,11 @@ private:
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // Every resource window besides the form designer, by section.
+    void registerResourceWindows();
+    void registerResourceWindow(int section, const char* positionSection,
+                                std::function<QWidget*(ProjectNode& node)> create);
+    bool openResourceWindow(ProjectNode& node, int section);
     void createEditorWindow();
     // Closing the main window: the project's prompt, then every modified page's.
     bool closeForExit();
@@ -113,6 +120,13 @@ private:
     std::optional<Canvas> placeholder_;
     // The form designer exists while a form is open, as the main window's rules expect.
     QPointer<TfForm> form_;
+    struct ResourceWindowKind {
+        const char* positionSection;
+        std::function<QWidget*(ProjectNode& node)> create;
+    };
+    std::map<int, ResourceWindowKind> resourceWindows_;
+    // The open resource window besides the form designer; it implements ResourceWindow.
+    QPointer<QWidget> resource_;
 };
 
 } // namespace quillane::ui
