@@ -41,7 +41,9 @@ void HeadEditor::setPicturePath(IconSize size, std::size_t depth, std::string pa
 }
 
 void HeadEditor::finishPicturePath(IconSize size, std::size_t depth) {
-    warnAboutSize(size, depth);
+    // Passing through an edit the user did not change is viewing, not choosing.
+    if (fields_.icon(size).paths[depth] != opened_.icon(size).paths[depth])
+        warnAboutSize(size, depth);
 }
 
 void HeadEditor::choosePicture(IconSize size, std::size_t depth, const std::string& path) {

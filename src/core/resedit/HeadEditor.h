@@ -30,8 +30,8 @@ public:
     void setText(HeadText which, std::string text);
     // A path typed into a picture edit: the previews reload.
     void setPicturePath(IconSize size, std::size_t depth, std::string path);
-    // The user is done with a typed path: warns once when its picture has a size the
-    // launcher does not show.
+    // The user is done with a typed path: warns once when it differs from the opened one and
+    // its picture has a size the launcher does not show.
     void finishPicturePath(IconSize size, std::size_t depth);
     // A file chosen with "...": its path goes into the edit, the previews reload, and a
     // picture of an unusual size is warned about.

@@ -36,10 +36,21 @@ constexpr std::array<TextChild, HeadTextCount> TextChildren = {{
     {ProgramTrap, "trap text", false, "365", Stored::Trimmed},
 }};
 
-constexpr std::array<const char*, ProgramChildTotal> ChildNames = {
-    "next auto ID", "icon ID", "application icon name", "version ID", "version string",
-    "application ID", "creator ID", "large icons", "small icons", "trap ID", "trap text",
-    "trap enabled", "format flag", "launcher category ID", "launcher category name"};
+constexpr std::array<const char*, ProgramChildTotal> ChildNames = {"next auto ID",
+                                                                   "icon ID",
+                                                                   "application icon name",
+                                                                   "version ID",
+                                                                   "version string",
+                                                                   "application ID",
+                                                                   "creator ID",
+                                                                   "large icons",
+                                                                   "small icons",
+                                                                   "trap ID",
+                                                                   "trap text",
+                                                                   "trap enabled",
+                                                                   "format flag",
+                                                                   "launcher category ID",
+                                                                   "launcher category name"};
 
 constexpr std::array<const char*, IconDepthCount> PictureNames = {"black and white", "gray",
                                                                   "gray 16", "colour"};
@@ -191,9 +202,9 @@ public:
     void writePath(std::size_t size, std::size_t depth, const std::string& path) {
         const std::string trimmed(TrimBlanks(path));
         set(picture(size, depth),
-            trimmed.empty() ? std::string()
-                            : ChosenPictureName(options_.projectDirectory, trimmed,
-                                                options_.fullPicturePath));
+            trimmed.empty()
+                ? std::string()
+                : ChosenPictureName(options_.projectDirectory, trimmed, options_.fullPicturePath));
     }
     void writeTransparency(std::size_t size, const std::string& text) {
         set(pictureValue(size, IconTransparencyDepth), text);

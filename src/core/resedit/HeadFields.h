@@ -66,9 +66,7 @@ struct HeadFields {
     bool trapEnabled = false;
 
     std::string& text(HeadText which) { return texts[static_cast<std::size_t>(which)]; }
-    const std::string& text(HeadText which) const {
-        return texts[static_cast<std::size_t>(which)];
-    }
+    const std::string& text(HeadText which) const { return texts[static_cast<std::size_t>(which)]; }
     IconFields& icon(IconSize size) { return icons[static_cast<std::size_t>(size)]; }
     const IconFields& icon(IconSize size) const { return icons[static_cast<std::size_t>(size)]; }
 

@@ -54,9 +54,9 @@ Colour DeviceColour(Colour pixel, const IconLook& look, Colour screen) {
         const Colour shown =
             look.colourTable ? pixel | 0xFF000000u
                              : PalmPalette()[static_cast<std::size_t>(NearestPaletteIndex(pixel))];
-        if (look.transparent && shown == DeviceColour(*look.transparent,
-                                                      IconLook{look.depth, look.colourTable, {}},
-                                                      screen))
+        if (look.transparent &&
+            shown ==
+                DeviceColour(*look.transparent, IconLook{look.depth, look.colourTable, {}}, screen))
             return screen;
         return shown;
     }
@@ -76,9 +76,9 @@ Canvas DrawIconPreview(const Canvas* picture, IconSize size, const IconLook& loo
     const int top = (box.height - picture->height()) / 2;
     for (int y = std::max(0, top); y < std::min(box.height, top + picture->height()); ++y)
         for (int x = std::max(0, left); x < std::min(box.width, left + picture->width()); ++x)
-            view.fillRect({x * z, y * z, (x + 1) * z, (y + 1) * z},
-                          DeviceColour(picture->pixel(x - left, y - top), look,
-                                       display.background));
+            view.fillRect(
+                {x * z, y * z, (x + 1) * z, (y + 1) * z},
+                DeviceColour(picture->pixel(x - left, y - top), look, display.background));
     return view;
 }
 

@@ -36,10 +36,20 @@ TEST(TransparencyTextTest, CanonicalTextOfWhatTheUserTypes) {
         std::optional<std::string> stored;
     };
     const Case cases[] = {
-        {"(None)", "(None)"}, {"  (None) ", "(None)"}, {"0", "0"},         {"255", "255"},
-        {"007", "7"},         {" 10 20  30 ", "10 20 30"}, {"256", {}},     {"1 2", {}},
-        {"1 2 3 4", {}},      {"0 0 256", {}},            {"red", {}},     {"5a", {}},
-        {"", {}},             {"-1", {}},
+        {"(None)", "(None)"},
+        {"  (None) ", "(None)"},
+        {"0", "0"},
+        {"255", "255"},
+        {"007", "7"},
+        {" 10 20  30 ", "10 20 30"},
+        {"256", {}},
+        {"1 2", {}},
+        {"1 2 3 4", {}},
+        {"0 0 256", {}},
+        {"red", {}},
+        {"5a", {}},
+        {"", {}},
+        {"-1", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CanonicalTransparencyText(c.typed), c.stored) << '"' << c.typed << '"';
@@ -51,9 +61,9 @@ TEST(TransparencyTextTest, WellFormedStoredTexts) {
         bool wellFormed;
     };
     const Case cases[] = {
-        {"(None)", true},   {"0", true},       {"5 9", true},     {"255 0 255", true},
-        {"(none)", false},  {"", false},       {"256", false},    {"1 2 3 4", false},
-        {"1  2 3", false},  {" 5", false},     {"5 ", false},     {"5x", false},
+        {"(None)", true},  {"0", true},   {"5 9", true},  {"255 0 255", true},
+        {"(none)", false}, {"", false},   {"256", false}, {"1 2 3 4", false},
+        {"1  2 3", false}, {" 5", false}, {"5 ", false},  {"5x", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsWellFormedTransparency(c.text), c.wellFormed) << '"' << c.text << '"';

@@ -30,19 +30,20 @@ TEST(HeadEditGenerationTest, EditsInTheHeaderWindowReachTheScriptAndTheHeader) {
     }
     EXPECT_TRUE(reporter.silent());
     const GeneratedLines generated = Generate(test);
-    EXPECT_EQ(Block(generated.script, "Program"),
-              (Lines{
-                  "APPLICATIONICONNAME ID IconID \"Hello\"",
-                  "VERSION ID VersionID \"1.2\"",
-                  "APPLICATION ID ApplicationID \"HeLo\"",
-                  "LAUNCHERCATEGORY \"Games\"",
-                  "",
-                  "ICONFAMILY \"Hello.bmp\" \"\" \"\" \"Hello256.bmp\" COLORTABLE TRANSPARENT 255 0 255",
-                  "",
-                  "SMALLICON \"HelloSmall.bmp\"",
-                  "TRAP ID TrapID 367",
-                  "",
-              }));
+    EXPECT_EQ(
+        Block(generated.script, "Program"),
+        (Lines{
+            "APPLICATIONICONNAME ID IconID \"Hello\"",
+            "VERSION ID VersionID \"1.2\"",
+            "APPLICATION ID ApplicationID \"HeLo\"",
+            "LAUNCHERCATEGORY \"Games\"",
+            "",
+            "ICONFAMILY \"Hello.bmp\" \"\" \"\" \"Hello256.bmp\" COLORTABLE TRANSPARENT 255 0 255",
+            "",
+            "SMALLICON \"HelloSmall.bmp\"",
+            "TRAP ID TrapID 367",
+            "",
+        }));
     EXPECT_EQ(Block(generated.header, "Program"),
               (Lines{"#define IconID 1001", "#define VersionID 1", "#define ApplicationID 1002",
                      "#define TrapID 1003", ""}));

@@ -203,6 +203,11 @@ TEST_F(HeadEditorTest, ATypedPathIsCheckedWhenTheUserIsDoneWithIt) {
     EXPECT_TRUE(reporter.silent()) << "not while typing";
     editor->finishPicturePath(SmallIcon, 3);
     EXPECT_EQ(reporter.messages.size(), 1u);
+    // An opened path is not judged when the user passes through its edit.
+    test.program(ProgramLargeIcons).child(0).setText("/art/big.bmp");
+    auto reopened = open();
+    reopened->finishPicturePath(LargeIcon, 0);
+    EXPECT_EQ(reporter.messages.size(), 1u);
     // A path that does not load is not judged by the picture still shown.
     editor->setPicturePath(SmallIcon, 0, "/art/missing.bmp");
     editor->finishPicturePath(SmallIcon, 0);

@@ -31,7 +31,8 @@ TEST(HeadFieldsTest, ReadsEveryFieldFromItsChild) {
     const HeadReading reading = ReadHeadFields(test.program());
     EXPECT_EQ(reading.problems, std::vector<std::string>());
     HeadFields expected = DemoFields();
-    expected.icon(LargeIcon) = {{"big0.bmp", "big1.bmp", "big2.bmp", "big3.bmp"}, "255 0 255", true};
+    expected.icon(LargeIcon) = {
+        {"big0.bmp", "big1.bmp", "big2.bmp", "big3.bmp"}, "255 0 255", true};
     expected.icon(SmallIcon).paths[1] = "small4.bmp";
     expected.trapEnabled = true;
     EXPECT_EQ(reading.fields, expected);
@@ -136,13 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "child 8 (small icons), picture 3 (colour): the colour table flag \"yes\" is "
                     "not a number"},
                    [](HeadFields& f) { f.icon(SmallIcon).transparency = "magenta"; }},
-        BrokenCase{"transparency out of range",
-                   [](ProjectNode& p) {
-                       p.child(ProgramLargeIcons).child(2).child(0).setText("256");
-                   },
-                   {"child 7 (large icons), picture 2 (gray 16): the transparency \"256\" is not "
-                    "(None), a colour index or red green blue"},
-                   [](HeadFields& f) { f.icon(LargeIcon).transparency = "256"; }},
+        BrokenCase{
+            "transparency out of range",
+            [](ProjectNode& p) { p.child(ProgramLargeIcons).child(2).child(0).setText("256"); },
+            {"child 7 (large icons), picture 2 (gray 16): the transparency \"256\" is not "
+             "(None), a colour index or red green blue"},
+            [](HeadFields& f) { f.icon(LargeIcon).transparency = "256"; }},
         BrokenCase{"IDs that are not numbers",
                    [](ProjectNode& p) {
                        p.child(ProgramIconId).setText("IconID");
@@ -200,12 +200,11 @@ TEST_P(WriteTest, WritesOnlyTheChangedFieldAsTheNodeStoresIt) {
     const HeadFields opened = ReadHeadFields(test.program()).fields;
     HeadFields edited = opened;
     c.edit(edited);
-    const bool changed =
-        WriteHeadFields(test.project, test.program(), opened, edited,
-                        {test.project.directory, c.fullPicturePath});
+    const bool changed = WriteHeadFields(test.project, test.program(), opened, edited,
+                                         {test.project.directory, c.fullPicturePath});
     EXPECT_EQ(WriteProjectText(test.project.tree), WriteProjectText(expected.project.tree));
-    const bool differs = WriteProjectText(TestProject().project.tree) !=
-                         WriteProjectText(expected.project.tree);
+    const bool differs =
+        WriteProjectText(TestProject().project.tree) != WriteProjectText(expected.project.tree);
     EXPECT_EQ(changed, differs);
     EXPECT_EQ(test.project.resourcesChanged, differs);
     EXPECT_EQ(test.project.idsChanged, differs);
@@ -262,11 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
                       p.child(ProgramSmallIcons).child(2).child(0).setText("5");
                       p.child(ProgramSmallIcons).child(3).child(0).setText("1");
                   }},
-        WriteCase{"picture outside the project with BmpPath on keeps its full path",
-                  [](HeadFields& f) { f.icon(LargeIcon).paths[0] = " /art/icon.bmp "; },
-                  [](ProjectNode& p) {
-                      p.child(ProgramLargeIcons).child(0).setText("/art/icon.bmp");
-                  }},
+        WriteCase{
+            "picture outside the project with BmpPath on keeps its full path",
+            [](HeadFields& f) { f.icon(LargeIcon).paths[0] = " /art/icon.bmp "; },
+            [](ProjectNode& p) { p.child(ProgramLargeIcons).child(0).setText("/art/icon.bmp"); }},
         WriteCase{"picture outside the project with BmpPath off keeps its file name",
                   [](HeadFields& f) { f.icon(LargeIcon).paths[0] = "/art/icon.bmp"; },
                   [](ProjectNode& p) { p.child(ProgramLargeIcons).child(0).setText("icon.bmp"); },

@@ -142,8 +142,9 @@ TEST(IconPreviewTest, SizesTheLauncherDoesNotShowAreWarnedAbout) {
         if (!warning)
             continue;
         for (const std::string& part :
-             {std::string("{art/pic.bmp}"), std::to_string(c.width) + " x " + std::to_string(c.height),
-              std::string("32 x 32"), std::string("15 x 9"),
+             {std::string("{art/pic.bmp}"),
+              std::to_string(c.width) + " x " + std::to_string(c.height), std::string("32 x 32"),
+              std::string("15 x 9"),
               std::string(c.size == LargeIcon ? "large icon" : "small icon")})
             EXPECT_NE(warning->find(part), std::string::npos) << part << " in " << *warning;
     }
