@@ -90,6 +90,15 @@ std::string ShownShortcut(const std::string& stored) {
     return std::string(1, UpperPalmLetter(stored.front()));
 }
 
+int MenuPopupLeft(int titleLeft, int lineWidth) {
+    int d = titleLeft;
+    if (d + lineWidth > PalmScreenSize - 2)
+        d = PalmScreenSize - 4 - lineWidth;
+    // A popup wider than the screen starts at its left edge, so the captions show from
+    // their first letter.
+    return std::max(d, 0);
+}
+
 MenuLayout LayOutMenu(const MenuSketch& sketch) {
     MenuLayout layout;
     const Canvas measure;
@@ -119,12 +128,8 @@ MenuLayout LayOutMenu(const MenuSketch& sketch) {
         layout.lineWidth = std::max(layout.lineWidth, width);
     }
     const int mw = layout.lineWidth;
-    int d = layout.titleBoxes[static_cast<std::size_t>(sketch.popup - 1)].left - DesignerMargin;
-    if (d + mw > PalmScreenSize - 2)
-        d = PalmScreenSize - 4 - mw;
-    // A popup wider than the screen starts at its left edge, so the captions show from
-    // their first letter.
-    d = std::max(d, 0);
+    const int d = MenuPopupLeft(
+        layout.titleBoxes[static_cast<std::size_t>(sketch.popup - 1)].left - DesignerMargin, mw);
     const int lines = static_cast<int>(sketch.lines.size());
     layout.popupBox = {d, PopupTop, d + mw + 4,
                        PopupTop + LineHeight * lines - 6 * separators + 2};
@@ -133,8 +138,10 @@ MenuLayout LayOutMenu(const MenuSketch& sketch) {
     for (const MenuLine& line : sketch.lines) {
         const int X = d + 1 + DesignerMargin;
         const int Y = f + 14 + DesignerMargin;
+        // A line's box ends where the next line starts, so that a click picks the line drawn
+        // under the pointer.
         layout.itemBoxes.push_back(
-            {X, Y, X + mw, Y + (line.separator ? SeparatorHeight : LineHeight + 1)});
+            {X, Y, X + mw, Y + (line.separator ? SeparatorHeight : LineHeight)});
         f += line.separator ? SeparatorHeight : LineHeight;
     }
     return layout;

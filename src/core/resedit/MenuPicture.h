@@ -47,6 +47,10 @@ struct MenuLayout {
 // The shortcut child's text as a popup shows it.
 std::string ShownShortcut(const std::string& stored);
 
+// The screen x of a popup whose title starts at screen x `titleLeft`: moved left to end
+// inside the screen.
+int MenuPopupLeft(int titleLeft, int lineWidth);
+
 MenuLayout LayOutMenu(const MenuSketch& sketch);
 
 // 1-based title or line under the window pixel (px, py) at zoom z, 0 for none. A title box
