@@ -17,11 +17,12 @@ int NumberOr(const ProjectNode& node, std::size_t k) {
     return TextToIntDef(ChildOr(node, k), 0);
 }
 
-// Sets child k, first adding the children before it from `fill`.
+// Sets child k, first adding the children it lacks, up to k and to the size of `fill`, from
+// `fill`.
 bool SetChild(ProjectNode& node, std::size_t k, const std::string& text,
               const std::vector<std::string>& fill) {
     bool changed = false;
-    while (node.childCount() <= k) {
+    while (node.childCount() <= k || node.childCount() < fill.size()) {
         const std::size_t next = node.childCount();
         node.addChild(next < fill.size() ? fill[next] : std::string());
         changed = true;
