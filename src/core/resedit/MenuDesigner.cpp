@@ -92,7 +92,7 @@ void MenuDesigner::render() {
     holder_.node = &menu_;
     loaded_ = holder_;
     host_.setCaption(menu_.text());
-    host_.repaint();
+    host_.pictureChanged();
 }
 
 void MenuDesigner::showHolder() {
@@ -251,8 +251,8 @@ void MenuDesigner::importFile(const std::string& path, bool newIds) {
     Gesture gesture(*this);
     const MenuImportResult result = ImportMenuFile(project_, menu_, path, newIds);
     if (result.problem) {
-        ReportMessage(MessageError, Format("{Could not import %s}\n\n%s", path.c_str(),
-                                           result.problem->c_str()));
+        ReportMessage(MessageError,
+                      Format("{Could not import %s}\n\n%s", path.c_str(), result.problem->c_str()));
         return;
     }
     select(p_, i_);

@@ -17,7 +17,7 @@ class MenuDesignerHost {
 public:
     virtual ~MenuDesignerHost() = default;
     // The picture changed.
-    virtual void repaint() = 0;
+    virtual void pictureChanged() = 0;
     virtual void setCaption(const std::string& caption) = 0;
     // Nodes of the menu were added, deleted, moved or restored: views of the tree re-read,
     // and the undo steps changed.

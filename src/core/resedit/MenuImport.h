@@ -10,7 +10,8 @@ namespace quillane {
 
 inline constexpr const char* ImportMenuTitle = "Import Menu";
 inline constexpr const char* ImportMenuFilter = "Quillane Menu (*.QLM)|*.QLM";
-inline constexpr const char* ImportMenuExtension = "*.QLM";
+// The default extension with its dot, as the platform's dialog takes it.
+inline constexpr const char* ImportMenuExtension = ".QLM";
 
 struct MenuImportResult {
     int popups = 0;

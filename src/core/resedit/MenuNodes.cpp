@@ -110,8 +110,8 @@ std::vector<std::string> MenuProblems(const ProjectNode& menu) {
     for (int p = 1; p <= MenuPopupCount(menu); ++p) {
         for (int i = 1; i <= MenuItemCount(menu, p); ++i) {
             const ProjectNode& item = *MenuItemNode(menu, p, i);
-            const std::string where =
-                Format("Item %s of \"%s\"", item.text().c_str(), MenuPopup(menu, p)->text().c_str());
+            const std::string where = Format("Item %s of \"%s\"", item.text().c_str(),
+                                             MenuPopup(menu, p)->text().c_str());
             NumberProblem(problems, where, item, 0, "item ID");
             if (item.childCount() < 2)
                 problems.push_back(where + ": the caption is missing");

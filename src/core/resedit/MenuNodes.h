@@ -38,8 +38,7 @@ CONTROL MenuHolder(const ProjectNode& menu, int p, int i);
 // Stores the values of `holder` that differ from `before` (the holder as it was loaded from
 // the same popup and item) into the nodes; a field written to an item that lacks children
 // completes the item. Returns whether a node changed.
-bool WriteMenuHolder(ProjectNode& menu, int p, int i, const CONTROL& before,
-                     const CONTROL& holder);
+bool WriteMenuHolder(ProjectNode& menu, int p, int i, const CONTROL& before, const CONTROL& holder);
 
 // An item node with its three children at the end of `popup`.
 ProjectNode& AddMenuItem(ProjectNode& popup, const std::string& name, const std::string& id,

@@ -122,17 +122,15 @@ MenuLayout LayOutMenu(const MenuSketch& sketch) {
     for (const MenuLine& line : sketch.lines) {
         separators += line.separator ? 1 : 0;
         const int nw = line.separator ? 0 : Width(measure, PrepareControlText(line.text));
-        const int width = !line.separator && !line.shortcut.empty()
-                              ? nw + layout.shortcutWidth + 22
-                              : nw + 6;
+        const int width =
+            !line.separator && !line.shortcut.empty() ? nw + layout.shortcutWidth + 22 : nw + 6;
         layout.lineWidth = std::max(layout.lineWidth, width);
     }
     const int mw = layout.lineWidth;
     const int d = MenuPopupLeft(
         layout.titleBoxes[static_cast<std::size_t>(sketch.popup - 1)].left - DesignerMargin, mw);
     const int lines = static_cast<int>(sketch.lines.size());
-    layout.popupBox = {d, PopupTop, d + mw + 4,
-                       PopupTop + LineHeight * lines - 6 * separators + 2};
+    layout.popupBox = {d, PopupTop, d + mw + 4, PopupTop + LineHeight * lines - 6 * separators + 2};
 
     int f = 0;
     for (const MenuLine& line : sketch.lines) {

@@ -9,7 +9,7 @@ namespace {
 
 class QuietHost : public MenuDesignerHost {
 public:
-    void repaint() override {}
+    void pictureChanged() override {}
     void setCaption(const std::string&) override {}
     void nodesChanged() override {}
 };
@@ -38,9 +38,9 @@ TEST(MenuDesignerScript, EditedMenuGeneratesItsStatements) {
     designer.setInspector(&inspector);
     designer.open();
 
-    designer.newItem();     // Item1200 at the end of File
+    designer.newItem();      // Item1200 at the end of File
     designer.moveItemDown(); // Open after Quit
-    designer.newPopup(); // Popup with Item1201 to Item1205
+    designer.newPopup();     // Popup with Item1201 to Item1205
     designer.nextPopup();
     designer.nextItem();
     designer.deleteItem(); // Item1202 goes
@@ -69,11 +69,11 @@ TEST(MenuDesignerScript, EditedMenuGeneratesItsStatements) {
                   "    END",
                   "",
               }));
-    EXPECT_EQ(Block(generated.header, "Menus"),
-              (std::vector<std::string>{"#define Menu1100 1100", "#define Quit 1102",
-                                        "#define Open 1101", "#define Item1200 1200",
-                                        "#define Item1201 1201", "#define Item1204 1204",
-                                        "#define Item1205 1205", ""}));
+    EXPECT_EQ(
+        Block(generated.header, "Menus"),
+        (std::vector<std::string>{"#define Menu1100 1100", "#define Quit 1102", "#define Open 1101",
+                                  "#define Item1200 1200", "#define Item1201 1201",
+                                  "#define Item1204 1204", "#define Item1205 1205", ""}));
 }
 
 } // namespace

@@ -108,7 +108,8 @@ TEST_F(MenuDesignerTest, NewItemTakesTheNextAutoIdUpToEighteenItems) {
     const ProjectNode& file = menu->child(1);
     ASSERT_EQ(file.childCount(), 3u);
     EXPECT_EQ(file.child(2).text(), "Item2000");
-    EXPECT_EQ(Children(file.child(2)), (std::vector<std::string>{"2000", "Menu Item", "Short Cut"}));
+    EXPECT_EQ(Children(file.child(2)),
+              (std::vector<std::string>{"2000", "Menu Item", "Short Cut"}));
     EXPECT_EQ(test.project.nextAutoId, 2001);
     EXPECT_TRUE(test.project.idsChanged);
     EXPECT_EQ(designer->sketch().lines.size(), 3u);
@@ -212,8 +213,11 @@ TEST_F(MenuDesignerTest, MovesReorderTheNodesAndTheSelectionFollows) {
     using D = MenuDesigner;
     const MoveCase cases[] = {
         {"item down", {&D::moveItemDown}, {"File", "Edit", "Save", "Open"}, {1, 2}, true},
-        {"the last item down", {&D::nextItem, &D::moveItemDown}, {"File", "Edit", "Open", "Save"},
-         {1, 2}, false},
+        {"the last item down",
+         {&D::nextItem, &D::moveItemDown},
+         {"File", "Edit", "Open", "Save"},
+         {1, 2},
+         false},
         {"the first item up", {&D::moveItemUp}, {"File", "Edit", "Open", "Save"}, {1, 1}, false},
         {"item up",
          {&D::nextPopup, &D::nextItem, &D::nextItem, &D::moveItemUp},
@@ -221,15 +225,21 @@ TEST_F(MenuDesignerTest, MovesReorderTheNodesAndTheSelectionFollows) {
          {2, 2},
          true},
         {"popup right", {&D::movePopupRight}, {"Edit", "File", "Open", "Save"}, {2, 1}, true},
-        {"the first popup left", {&D::movePopupLeft}, {"File", "Edit", "Open", "Save"}, {1, 1},
+        {"the first popup left",
+         {&D::movePopupLeft},
+         {"File", "Edit", "Open", "Save"},
+         {1, 1},
          false},
         {"popup left never passes the menu ID",
          {&D::nextPopup, &D::movePopupLeft, &D::movePopupLeft},
          {"Edit", "File", "Undo", "Sep", "Copy"},
          {1, 1},
          true},
-        {"the last popup right", {&D::nextPopup, &D::movePopupRight},
-         {"File", "Edit", "Undo", "Sep", "Copy"}, {2, 1}, false},
+        {"the last popup right",
+         {&D::nextPopup, &D::movePopupRight},
+         {"File", "Edit", "Undo", "Sep", "Copy"},
+         {2, 1},
+         false},
     };
     for (const MoveCase& c : cases) {
         test.section(SectionMenus).clearChildren();
@@ -239,7 +249,8 @@ TEST_F(MenuDesignerTest, MovesReorderTheNodesAndTheSelectionFollows) {
         for (auto step : c.steps)
             (designer.get()->*step)();
         std::vector<std::string> order = {menu->child(1).text(), menu->child(2).text()};
-        for (const std::string& item : Children(menu->child(static_cast<std::size_t>(c.selection.first))))
+        for (const std::string& item :
+             Children(menu->child(static_cast<std::size_t>(c.selection.first))))
             order.push_back(item);
         EXPECT_EQ(order, c.order) << c.what;
         EXPECT_EQ(menu->child(0).text(), "1100") << c.what;
@@ -303,9 +314,11 @@ struct BrokenCase {
 // changes nothing until an edit; the edit completes the item it touches.
 TEST_F(MenuDesignerTest, BrokenNodesOpenWithDefaultsAndOneMessage) {
     const BrokenCase cases[] = {
-        {"menu ID not a number", [](ProjectNode& m) { m.child(0).setText("11x"); },
+        {"menu ID not a number",
+         [](ProjectNode& m) { m.child(0).setText("11x"); },
          {"Menu Menu1100: the menu ID \"11x\" is not a number"}},
-        {"item without children", [](ProjectNode& m) { m.child(1).child(0).clearChildren(); },
+        {"item without children",
+         [](ProjectNode& m) { m.child(1).child(0).clearChildren(); },
          {"Item Open of \"File\": the item ID is missing",
           "Item Open of \"File\": the caption is missing",
           "Item Open of \"File\": the shortcut is missing"}},
@@ -316,7 +329,8 @@ TEST_F(MenuDesignerTest, BrokenNodesOpenWithDefaultsAndOneMessage) {
          },
          {"Item Open of \"File\": the shortcut is missing",
           "Item Undo of \"Edit\": the item ID \"\" is not a number"}},
-        {"menu without children", [](ProjectNode& m) { m.clearChildren(); },
+        {"menu without children",
+         [](ProjectNode& m) { m.clearChildren(); },
          {"Menu Menu1100: the menu ID is missing"}},
         {"popup without items", [](ProjectNode& m) { m.child(1).clearChildren(); }, {}},
     };
@@ -328,8 +342,8 @@ TEST_F(MenuDesignerTest, BrokenNodesOpenWithDefaultsAndOneMessage) {
         reporter.messages.clear();
         const std::string before = TreeText();
         Open();
-        for (auto step : {&MenuDesigner::nextItem, &MenuDesigner::nextPopup,
-                          &MenuDesigner::previousPopup})
+        for (auto step :
+             {&MenuDesigner::nextItem, &MenuDesigner::nextPopup, &MenuDesigner::previousPopup})
             (designer.get()->*step)();
         (void)designer->picture();
         EXPECT_EQ(TreeText(), before) << c.what;

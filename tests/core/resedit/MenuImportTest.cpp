@@ -1,4 +1,5 @@
 #include "core/resedit/MenuImport.h"
+
 #include "core/resedit/MenuTestSupport.h"
 #include "support/TempDir.h"
 
@@ -8,12 +9,12 @@ namespace {
 // An export of a menu with two popups of three items.
 std::string ExportText(const std::string& kind = "Menu") {
     const char* lines[] = {
-        "Header",          "\tQuillane",  "\t\t1",        kind.c_str(),    "\tMenu1500",
-        "\t\t1500",        "\t\tFile",  "\t\t\tNew",    "\t\t\t\t1501",  "\t\t\t\tNew",
-        "\t\t\t\tN",       "\t\t\tOpen",  "\t\t\t\t1502", "\t\t\t\tOpen",  "\t\t\t\to",
-        "\t\t\tSep",       "\t\t\t\t1503", "\t\t\t\t-",   "\t\t\t\t",      "\t\tHelp",
-        "\t\t\tAbout",     "\t\t\t\t1504", "\t\t\t\tAbout", "\t\t\t\tA",   "\t\t\tTips",
-        "\t\t\t\t1505",    "\t\t\t\tTips", "\t\t\t\t",    "\t\t\tMore",    "\t\t\t\t1506",
+        "Header",          "\tQuillane",   "\t\t1",         kind.c_str(),   "\tMenu1500",
+        "\t\t1500",        "\t\tFile",     "\t\t\tNew",     "\t\t\t\t1501", "\t\t\t\tNew",
+        "\t\t\t\tN",       "\t\t\tOpen",   "\t\t\t\t1502",  "\t\t\t\tOpen", "\t\t\t\to",
+        "\t\t\tSep",       "\t\t\t\t1503", "\t\t\t\t-",     "\t\t\t\t",     "\t\tHelp",
+        "\t\t\tAbout",     "\t\t\t\t1504", "\t\t\t\tAbout", "\t\t\t\tA",    "\t\t\tTips",
+        "\t\t\t\t1505",    "\t\t\t\tTips", "\t\t\t\t",      "\t\t\tMore",   "\t\t\t\t1506",
         "\t\t\t\tMore...", "\t\t\t\tM",
     };
     std::string text;
@@ -31,8 +32,7 @@ TEST_F(MenuImportTest, AppendsEveryPopupWithFreshIdsWhenAsked) {
         StandardMenu();
         test.project.nextAutoId = 2000;
         ClearFlags();
-        const MenuImportResult result =
-            ImportMenuPopups(test.project, *menu, ExportText(), newIds);
+        const MenuImportResult result = ImportMenuPopups(test.project, *menu, ExportText(), newIds);
         EXPECT_EQ(result.problem, std::nullopt);
         EXPECT_EQ(result.popups, 2);
         EXPECT_EQ(result.items, 6);
@@ -60,7 +60,8 @@ TEST_F(MenuImportTest, ItemsShortOfChildrenAreCompleted) {
         "\t\t\tIdOnly\r\n\t\t\t\t77\r\n";
     ImportMenuPopups(test.project, *menu, text, false);
     const ProjectNode& popup = menu->child(3);
-    EXPECT_EQ(SubtreeText(popup), "P\n\tBare\n\t\t2000\n\t\t\n\t\t\n\tIdOnly\n\t\t77\n\t\t\n\t\t\n");
+    EXPECT_EQ(SubtreeText(popup),
+              "P\n\tBare\n\t\t2000\n\t\t\n\t\t\n\tIdOnly\n\t\t77\n\t\t\n\t\t\n");
 }
 
 struct RefusedCase {

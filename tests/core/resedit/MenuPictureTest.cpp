@@ -1,5 +1,6 @@
-#include "core/resedit/MenuNodes.h"
 #include "core/resedit/MenuPicture.h"
+
+#include "core/resedit/MenuNodes.h"
 #include "core/resedit/MenuRender.h"
 #include "core/resedit/MenuTestSupport.h"
 

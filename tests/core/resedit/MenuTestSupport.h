@@ -18,7 +18,7 @@ using painter_test::TextWidth;
 
 class RecordingHost : public MenuDesignerHost {
 public:
-    void repaint() override { ++repaints; }
+    void pictureChanged() override { ++repaints; }
     void setCaption(const std::string& text) override { caption = text; }
     void nodesChanged() override { ++nodeChanges; }
 
