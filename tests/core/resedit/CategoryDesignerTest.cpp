@@ -71,8 +71,8 @@ TEST_F(CategoryDesignerTest, ViewingChangesNothing) {
 
 // The sample project's category, read from its file, views without a change.
 TEST_F(CategoryDesignerTest, SampleCategoryViewsWithoutAChange) {
-    std::ifstream in(std::filesystem::path(QUILLANE_DATA_DIR).parent_path() / "examples" /
-                         "Hello" / "Hello.ppp",
+    std::ifstream in(std::filesystem::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello" /
+                         "Hello.ppp",
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -45,7 +45,8 @@ int DifferencesOutside(const Canvas& a, const Canvas& b, const Rect& allowed, in
 }
 
 class CategoryDialogTest : public PainterTest {};
-class CategoryDialogAtZoom : public CategoryDialogTest, public ::testing::WithParamInterface<int> {};
+class CategoryDialogAtZoom : public CategoryDialogTest,
+                             public ::testing::WithParamInterface<int> {};
 
 // The client area is the designer's square with the window face round the picture at (2, 2),
 // the modal frame two Palm pixels outside the dialog and the list box framed in black.
@@ -156,8 +157,7 @@ TEST_F(CategoryDialogTest, TenthNameBringsTheScrollArrowInsteadOfItself) {
 // A name wider than the list stops at its frame.
 TEST_F(CategoryDialogTest, WideNameIsClippedToTheList) {
     const int z = 2;
-    const Canvas c =
-        PaintCategoryDialog(Holder("Cats", {std::string(60, 'W')}), TestDisplay(z), z);
+    const Canvas c = PaintCategoryDialog(Holder("Cats", {std::string(60, 'W')}), TestDisplay(z), z);
     const Rect box = InWindow(CategoryListBox, z);
     const int top = 2 + 30 * z;
     ExpectText(c, 2 + 13 * z, top, std::string(60, 'W'), 0, z, Black, Screen,
@@ -206,11 +206,11 @@ TEST_F(CategoryDialogTest, RedFrameFollowsTheSetting) {
 // The render draws the node as the designer opens it, at the zoom asked for.
 TEST_F(CategoryDialogTest, RenderDrawsTheNodeAtTheZoomAskedFor) {
     ProjectNode section("Categories");
-    const ProjectNode& category =
-        AddCategory(section, {.names = {"<Unfiled>", "Plain", "<<x>>"}});
+    const ProjectNode& category = AddCategory(section, {.names = {"<Unfiled>", "Plain", "<<x>>"}});
     const Canvas rendered = RenderCategory(category, TestDisplay(1), 3);
-    EXPECT_TRUE(SamePixels(rendered, PaintCategoryDialog(Holder("Cats", {"Unfiled", "Plain", "<x>"}),
-                                                         TestDisplay(3), 3)));
+    EXPECT_TRUE(
+        SamePixels(rendered, PaintCategoryDialog(Holder("Cats", {"Unfiled", "Plain", "<x>"}),
+                                                 TestDisplay(3), 3)));
     const ProjectNode& broken = AddCategory(section, {.name = "Broken", .id = std::nullopt});
     EXPECT_TRUE(SamePixels(RenderCategory(broken, TestDisplay(2), 2),
                            PaintCategoryDialog(Holder("Broken", {}), TestDisplay(2), 2)));
