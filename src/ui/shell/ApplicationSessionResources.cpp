@@ -5,6 +5,7 @@
 #include "core/shell/WindowPositions.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
@@ -29,6 +30,13 @@ void ApplicationSession::registerResourceWindows() {
             QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
             window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
                                         main_->designerDisplay()));
+            return window;
+        });
+    registerResourceWindow(
+        SectionCategories, CategoryPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfCategory(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfCategory::categoryChanged, project_,
+                             &TfProject::reloadTree);
             return window;
         });
 }
