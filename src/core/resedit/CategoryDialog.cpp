@@ -103,14 +103,4 @@ Canvas RenderCategory(const ProjectNode& category, const PaintDisplay& display, 
     return PaintCategoryDialog(ReadCategory(category).holder, shown, DisplayZoom(shown));
 }
 
-const ProjectNode* FindCategoryNode(const ProjectTree& tree, std::string_view name) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionCategories))
-        return nullptr;
-    const ProjectNode& categories = tree.section(SectionCategories);
-    for (std::size_t i = 0; i < categories.childCount(); ++i)
-        if (categories.child(i).text() == name)
-            return &categories.child(i);
-    return nullptr;
-}
-
 } // namespace quillane

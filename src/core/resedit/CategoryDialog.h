@@ -58,7 +58,4 @@ Canvas PaintCategoryDialog(const CONTROL& holder, const PaintDisplay& display, i
 // display's own. Fields that cannot be read show their defaults.
 Canvas RenderCategory(const ProjectNode& category, const PaintDisplay& display, int zoom);
 
-// The first category resource whose node text is `name`, or null.
-const ProjectNode* FindCategoryNode(const ProjectTree& tree, std::string_view name);
-
 } // namespace quillane

@@ -25,14 +25,4 @@ Canvas RenderMenu(const ProjectNode& menuNode, const PaintDisplay& display, int 
     return MenuClientPicture(sketch, LayOutMenu(sketch), display, z);
 }
 
-const ProjectNode* FindMenuNode(const ProjectTree& tree, std::string_view name) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionMenus))
-        return nullptr;
-    const ProjectNode& menus = tree.section(SectionMenus);
-    for (std::size_t i = 0; i < menus.childCount(); ++i)
-        if (menus.child(i).text() == name)
-            return &menus.child(i);
-    return nullptr;
-}
-
 } // namespace quillane

@@ -18,7 +18,4 @@ Canvas MenuClientPicture(const MenuSketch& sketch, const MenuLayout& layout,
 // selected. The zoom (1 to 3) takes the place of the display's own.
 Canvas RenderMenu(const ProjectNode& menuNode, const PaintDisplay& display, int zoom);
 
-// The first menu resource whose node text is `name`, or null.
-const ProjectNode* FindMenuNode(const ProjectTree& tree, std::string_view name);
-
 } // namespace quillane

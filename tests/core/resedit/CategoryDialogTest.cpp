@@ -220,15 +220,15 @@ TEST_F(CategoryDialogTest, RenderDrawsTheNodeAtTheZoomAskedFor) {
 
 TEST_F(CategoryDialogTest, FindsCategoriesByName) {
     Project project;
-    EXPECT_EQ(FindCategoryNode(project.tree, "Cats"), nullptr);
+    EXPECT_EQ(FindResourceNode(project.tree, SectionCategories, "Cats"), nullptr);
     test::OpenEmptyProject(project);
     ProjectNode& section = project.tree.section(SectionCategories);
     AddCategory(section, {.name = "Dogs"});
     const ProjectNode& cats = AddCategory(section, {.name = "Cats"});
     AddCategory(section, {.name = "Cats", .id = "2"});
-    EXPECT_EQ(FindCategoryNode(project.tree, "Cats"), &cats);
-    EXPECT_EQ(FindCategoryNode(project.tree, "cats"), nullptr);
-    EXPECT_EQ(FindCategoryNode(project.tree, "Form1"), nullptr);
+    EXPECT_EQ(FindResourceNode(project.tree, SectionCategories, "Cats"), &cats);
+    EXPECT_EQ(FindResourceNode(project.tree, SectionCategories, "cats"), nullptr);
+    EXPECT_EQ(FindResourceNode(project.tree, SectionCategories, "Form1"), nullptr);
 }
 
 } // namespace

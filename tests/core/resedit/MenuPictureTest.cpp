@@ -242,8 +242,8 @@ TEST_F(MenuPaintTest, RenderIsTheDesignerPictureWithTheFirstPopupOpen) {
                 ASSERT_EQ(rendered.pixel(x, y), screen.pixel(x, y)) << x << "," << y;
         EXPECT_EQ(rendered.pixel(168 * z + 1, 10), WindowFace);
     }
-    EXPECT_EQ(FindMenuNode(test.project.tree, "Menu1100"), menu);
-    EXPECT_EQ(FindMenuNode(test.project.tree, "Menu1"), nullptr);
+    EXPECT_EQ(FindResourceNode(test.project.tree, SectionMenus, "Menu1100"), menu);
+    EXPECT_EQ(FindResourceNode(test.project.tree, SectionMenus, "Menu1"), nullptr);
 }
 
 } // namespace
