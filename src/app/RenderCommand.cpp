@@ -4,8 +4,8 @@
 #include "core/designer/BuiltInFonts.h"
 #include "core/designer/CustomFontTable.h"
 #include "core/designer/DisplayFromSettings.h"
-#include "core/designer/FormRender.h"
 #include "core/project/ProjectFile.h"
+#include "core/resedit/ResourceRender.h"
 #include "core/shell/DesignerDisplay.h"
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
@@ -49,14 +49,14 @@ bool SavePng(const Canvas& canvas, const std::string& path) {
 
 } // namespace
 
-int RunRenderCommand(const std::string& projectPath, const std::string& formName,
+int RunRenderCommand(const std::string& projectPath, const std::string& resourceName,
                      const std::string& pngPath, int zoom, const std::string& programDirectory) {
     if (zoom < DesignerDisplay::MinZoom || zoom > DesignerDisplay::MaxZoom) {
         Fail("the zoom must be 1, 2 or 3, not " + std::to_string(zoom));
         return RenderFailed;
     }
-    if (formName.empty() || pngPath.empty()) {
-        Fail("usage: quillane Project.ppp --render FormName out.png [--zoom N]");
+    if (resourceName.empty() || pngPath.empty()) {
+        Fail("usage: quillane Project.ppp --render Name out.png [--zoom N]");
         return RenderFailed;
     }
     CountingReporter messages;
@@ -82,16 +82,16 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
     const std::optional<Canvas> placeholder =
         loader.load((dataDirectory / PlaceholderPictureFile).string());
     FormRenderRequest request;
-    request.formName = formName;
+    request.formName = resourceName;
     request.zoom = zoom;
     request.display = display;
     request.loader = &loader;
     request.placeholder = placeholder ? &*placeholder : nullptr;
-    const FormRendering rendering = RenderForm(project, request);
+    const FormRendering rendering = RenderResource(project, request);
     for (const std::string& problem : rendering.problems)
         Fail(problem);
     if (!rendering.drawn) {
-        Fail("the form \"" + formName + "\" of \"" + projectPath + "\" was not drawn");
+        Fail("\"" + resourceName + "\" of \"" + projectPath + "\" was not drawn");
         return RenderFailed;
     }
     if (!SavePng(rendering.surface, pngPath)) {
@@ -99,7 +99,7 @@ int RunRenderCommand(const std::string& projectPath, const std::string& formName
         return RenderFailed;
     }
     if (!rendering.problems.empty() || messages.troubles > 0) {
-        Fail("\"" + pngPath + "\" was written, but not every element of the form \"" + formName +
+        Fail("\"" + pngPath + "\" was written, but not every element of \"" + resourceName +
              "\" could be drawn");
         return RenderIncomplete;
     }

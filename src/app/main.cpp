@@ -45,7 +45,7 @@ int runScriptCommand(const std::vector<std::string>& args, const std::string& di
         return quillane::RunHeadlessBuild(project, mode, directory, std::cout);
     }
     if (args.size() < 4)
-        return usageError("usage: quillane Project.ppp --render FormName out.png [--zoom N]",
+        return usageError("usage: quillane Project.ppp --render Name out.png [--zoom N]",
                           quillane::RenderFailed);
     int zoom = 1;
     if (args.size() > 4) {

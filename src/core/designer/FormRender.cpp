@@ -44,19 +44,9 @@ void Composite(Canvas& surface, const ControlView& view) {
 
 } // namespace
 
-const ProjectNode* FindFormNode(const ProjectTree& tree, std::string_view name) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionForms))
-        return nullptr;
-    const ProjectNode& forms = tree.section(SectionForms);
-    for (std::size_t i = 0; i < forms.childCount(); ++i)
-        if (forms.child(i).text() == name)
-            return &forms.child(i);
-    return nullptr;
-}
-
 FormRendering RenderForm(const Project& project, const FormRenderRequest& request) {
     FormRendering result;
-    const ProjectNode* form = FindFormNode(project.tree, request.formName);
+    const ProjectNode* form = FindResourceNode(project.tree, SectionForms, request.formName);
     if (!form) {
         result.problems.push_back(Format("There is no form \"%s\" in the project",
                                          std::string(request.formName).c_str()));

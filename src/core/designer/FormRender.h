@@ -32,9 +32,6 @@ struct FormRendering {
     std::vector<std::string> problems;
 };
 
-// The first form resource whose node text is `name`, or null.
-const ProjectNode* FindFormNode(const ProjectTree& tree, std::string_view name);
-
 // Draws the form from its records with the painters of the designer. Pictures named
 // relative to the project resolve against its directory.
 FormRendering RenderForm(const Project& project, const FormRenderRequest& request);

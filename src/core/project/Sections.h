@@ -60,4 +60,10 @@ inline constexpr int ImageIndexCount = 17;
 // The picture of the resource node at `position` under `section`.
 int ResourceImageIndex(int section, std::size_t position);
 
+class ProjectTree;
+class ProjectNode;
+// The first resource of the section whose node text is `name`; null when there is none (or
+// the tree has no such section).
+const ProjectNode* FindResourceNode(const ProjectTree& tree, int section, std::string_view name);
+
 } // namespace quillane

@@ -1,13 +1,46 @@
 // The resource windows the project tree opens, by section.
+#include "core/designer/DisplayFromSettings.h"
+#include "core/designer/FormDesignerSettings.h"
 #include "core/project/Sections.h"
+#include "core/shell/WindowPositions.h"
 #include "ui/designer/QtPictureLoader.h"
+#include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfHead.h"
+#include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
+#include "ui/shell/Text.h"
+#include "ui/shell/TfMain.h"
+
+#include <filesystem>
 
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(
+        SectionMenus, MenuPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfMenu(project(), node);
+            window->setInspector(project_->inspector());
+            window->setPositionStore(&positions_);
+            window->setOptions(&settings_.options);
+            window->setTemplateDirectory(
+                (std::filesystem::path(PathFromQString(programDirectory_)) / "Template").string());
+            window->setFileChooser(
+                [this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+            window->attach(*main_);
+            QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
+            window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
+                                        main_->designerDisplay()));
+            return window;
+        });
+    registerResourceWindow(
+        SectionCategories, CategoryPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfCategory(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfCategory::categoryChanged, project_,
+                             &TfProject::reloadTree);
+            return window;
+        });
     // The header window keeps no position section: it always opens at the top of the
     // client area, right of the project window.
     registerResourceWindow(SectionApplication, "", [this](ProjectNode& node) -> QWidget* {
