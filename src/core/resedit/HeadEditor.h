@@ -20,7 +20,6 @@ public:
     HeadEditor(Project& project, ProjectNode& program, PictureLoader* pictures,
                const PaintDisplay& display);
 
-    const ProjectNode& programNode() const { return program_; }
     const HeadFields& fields() const { return fields_; }
     // The labels: the counter the next new resource takes, the project's name and path.
     std::string nextAutoId() const { return std::to_string(project_.nextAutoId); }

@@ -239,21 +239,24 @@ private:
         else if (k == ProgramTrapEnabled)
             add(program_, flagText(opened_.trapEnabled));
         else if (k == ProgramLargeIcons || k == ProgramSmallIcons)
-            add(program_, ListText);
+            completeList(add(program_, ListText), k == ProgramLargeIcons ? LargeIcon : SmallIcon);
         else
             for (std::size_t t = 0; t < HeadTextCount; ++t)
                 if (TextChildren[t].child == k)
                     add(program_, opened_.texts[t]);
     }
 
-    ProjectNode& picture(std::size_t size, std::size_t depth) {
-        ProjectNode& list = child(iconChild(size));
+    // A list is always completed to its four pictures, which the script expects.
+    void completeList(ProjectNode& list, std::size_t size) {
         set(list, ListText);
-        // A list is always completed to its four pictures, which the script expects.
         while (list.childCount() < IconDepthCount) {
             const std::size_t added = list.childCount();
             addValue(size, add(list, opened_.icons[size].paths[added]), added);
         }
+    }
+    ProjectNode& picture(std::size_t size, std::size_t depth) {
+        ProjectNode& list = child(iconChild(size));
+        completeList(list, size);
         return list.child(depth);
     }
     ProjectNode& pictureValue(std::size_t size, std::size_t depth) {

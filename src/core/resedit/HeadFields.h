@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
+#include "core/project/TransparencyText.h"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +39,7 @@ inline constexpr std::size_t IconColourTableDepth = 3;  // colour carries the co
 
 struct IconFields {
     std::array<std::string, IconDepthCount> paths;
-    std::string transparency{"(None)"};
+    std::string transparency{NoTransparencyText};
     bool colourTable = false;
 
     bool operator==(const IconFields&) const = default;

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QColor>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>

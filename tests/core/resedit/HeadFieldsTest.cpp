@@ -313,12 +313,14 @@ TEST(HeadFieldsTest, UnchangedUnreadableValuesStayAsTheyAre) {
 TEST(HeadFieldsTest, AWrittenChildCompletesTheNodeWithTheValuesShown) {
     TestProject test;
     ProjectNode& program = test.program();
-    dropFrom(program, 12);
+    dropFrom(program, 7);
     const HeadFields opened = ReadHeadFields(program).fields;
     HeadFields edited = opened;
     edited.text(HeadText::LauncherName) = "Games";
     EXPECT_TRUE(WriteHeadFields(test.project, program, opened, edited, {}));
     ASSERT_EQ(program.childCount(), 15u);
+    EXPECT_EQ(program.child(ProgramTrap).text(), "365");
+    EXPECT_EQ(program.child(ProgramTrapEnabled).text(), "0");
     EXPECT_EQ(program.child(ProgramFormatFlag).text(), "1");
     EXPECT_EQ(program.child(ProgramLauncherId).text(), "1000");
     EXPECT_EQ(program.child(ProgramLauncherName).text(), "Games");
