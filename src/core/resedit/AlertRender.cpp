@@ -1,0 +1,89 @@
+#include "core/resedit/AlertRender.h"
+
+#include "core/designer/FormPainter.h"
+#include "core/designer/PaintControl.h"
+#include "core/designer/Painters.h"
+#include "core/designer/PalmText.h"
+#include "core/project/Sections.h"
+#include "core/resedit/AlertIcons.h"
+#include "core/resedit/AlertLayout.h"
+#include "core/shell/WindowLayout.h"
+
+#include <algorithm>
+
+namespace quillane {
+
+namespace {
+
+// Palm pixel (x, y) of the screen on the form's surface.
+int OnSurface(int palm, int z) {
+    return (palm + DesignerMargin) * z;
+}
+
+} // namespace
+
+int AlertClientSide(int zoom) {
+    return (2 * DesignerMargin + PalmScreenSize) * zoom + DesignerMargin;
+}
+
+Canvas PaintAlert(const AlertValues& values, const PaintDisplay& display, int zoom) {
+    const int z = std::clamp(zoom, 1, 3);
+    const AlertLayout layout = LayoutAlert(values);
+
+    FormLook look;
+    look.x = layout.dialog.left;
+    look.y = layout.dialog.top;
+    look.w = layout.dialog.width();
+    look.h = layout.dialog.height();
+    look.title = values.title;
+    look.font = AlertMessageFont;
+    look.modal = true;
+    // The device marks an alert with help in its title bar, as it does a form.
+    look.helpId = values.helpId;
+    look.redFrame = display.redFrame;
+    Canvas surface;
+    PaintForm(surface, display, look, z);
+
+    // Nothing the alert holds is drawn past the Palm screen.
+    const int screenEnd = OnSurface(PalmScreenSize, z);
+    surface.setClip({OnSurface(0, z), OnSurface(0, z), screenEnd, screenEnd});
+    PaintAlertIcon(surface, OnSurface(layout.icon.left, z), OnSurface(layout.icon.top, z),
+                   values.type, z, Black);
+
+    surface.setFillColour(display.background);
+    SelectPalmFont(surface, z, AlertMessageFont, true);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i)
+        DrawPalmText(surface, OnSurface(AlertMessageLeft, z),
+                     OnSurface(layout.messageTop + AlertLineHeight * static_cast<int>(i), z),
+                     layout.lines[i], z, AlertMessageFont, true);
+
+    for (const AlertButtonBox& button : layout.buttons) {
+        Canvas view;
+        SizeView(view, button.box.width() * z, button.box.height() * z, display.background);
+        PaintButton(view, display, button.label, z, FramePlain, AlertButtonFont, true);
+        surface.copyScaled(view, view.bounds(), OnSurface(button.box.left, z),
+                           OnSurface(button.box.top, z), 1, 0, 0);
+    }
+    surface.resetClip();
+
+    const int side = AlertClientSide(z);
+    Canvas client(side, side, display.window);
+    client.copyScaled(surface, surface.bounds(), FormSurfaceOffset, FormSurfaceOffset, 1, 0, 0);
+    return client;
+}
+
+Canvas RenderAlert(const ProjectNode& alertNode, const PaintDisplay& display, int zoom) {
+    return PaintAlert(ReadAlert(alertNode).values, display, zoom);
+}
+
+const ProjectNode* FindAlertNode(const ProjectTree& tree, std::string_view name) {
+    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionAlerts))
+        return nullptr;
+    const ProjectNode& alerts = tree.section(SectionAlerts);
+    for (std::size_t i = 0; i < alerts.childCount(); ++i)
+        if (alerts.child(i).text() == name)
+            return &alerts.child(i);
+    return nullptr;
+}
+
+} // namespace quillane
