@@ -44,9 +44,10 @@ Canvas PaintAlert(const AlertValues& values, const PaintDisplay& display, int zo
     Canvas surface;
     PaintForm(surface, display, look, z);
 
-    // Nothing the alert holds is drawn past the Palm screen.
-    const int screenEnd = OnSurface(PalmScreenSize, z);
-    surface.setClip({OnSurface(0, z), OnSurface(0, z), screenEnd, screenEnd});
+    // The dialog is a window of its own on the device: what it holds is cut at its edges,
+    // and a row of buttons too wide for it leaves its frame whole.
+    surface.setClip({OnSurface(layout.dialog.left, z), OnSurface(layout.dialog.top, z),
+                     OnSurface(layout.dialog.right, z), OnSurface(layout.dialog.bottom, z)});
     PaintAlertIcon(surface, OnSurface(layout.icon.left, z), OnSurface(layout.icon.top, z),
                    values.type, z, Black);
 

@@ -120,14 +120,18 @@ TEST_P(AlertRenderTest, ButtonsArePaintedAsPlainFramedButtons) {
     }
 }
 
-// A row wider than the screen is cut at the screen's edge: the margin stays window face.
-TEST_P(AlertRenderTest, NothingIsDrawnPastTheScreen) {
+// A row wider than the dialog is cut at the dialog's edge: its frame stays whole.
+TEST_P(AlertRenderTest, NothingIsDrawnPastTheDialog) {
     const Canvas picture =
         paint(Alert({"a"}, {"Continue", "Discard", "Remember", "Forget", "Postpone"}));
-    for (int y = At(139, z()); y < At(154, z()); ++y)
+    const Colour frame = FrameInk(TestDisplay());
+    for (int y = At(139, z()); y < At(154, z()); ++y) {
+        for (int x = At(158, z()); x < At(160, z()); ++x)
+            ASSERT_EQ(picture.pixel(x, y), frame) << x << "," << y;
         for (int x = At(160, z()); x < picture.width(); ++x)
             ASSERT_EQ(picture.pixel(x, y), WindowFace) << x << "," << y;
-    EXPECT_NE(picture.pixel(At(159, z()), At(139, z())), Screen) << "the last button reaches it";
+    }
+    EXPECT_NE(picture.pixel(At(157, z()), At(139, z())), Screen) << "the last button reaches it";
 }
 
 // Button labels excepted: the text layer centres them on whole screen pixels, which puts
