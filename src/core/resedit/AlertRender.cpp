@@ -7,6 +7,7 @@
 #include "core/project/Sections.h"
 #include "core/resedit/AlertIcons.h"
 #include "core/resedit/AlertLayout.h"
+#include "core/shell/DesignerDisplay.h"
 #include "core/shell/WindowLayout.h"
 
 #include <algorithm>
@@ -23,11 +24,11 @@ int OnSurface(int palm, int z) {
 } // namespace
 
 int AlertClientSide(int zoom) {
-    return (2 * DesignerMargin + PalmScreenSize) * zoom + DesignerMargin;
+    return *DesignerClientSide(SectionAlerts, zoom);
 }
 
 Canvas PaintAlert(const AlertValues& values, const PaintDisplay& display, int zoom) {
-    const int z = std::clamp(zoom, 1, 3);
+    const int z = std::clamp(zoom, DesignerDisplay::MinZoom, DesignerDisplay::MaxZoom);
     const AlertLayout layout = LayoutAlert(values);
 
     FormLook look;
