@@ -45,13 +45,7 @@ void Composite(Canvas& surface, const ControlView& view) {
 } // namespace
 
 const ProjectNode* FindFormNode(const ProjectTree& tree, std::string_view name) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionForms))
-        return nullptr;
-    const ProjectNode& forms = tree.section(SectionForms);
-    for (std::size_t i = 0; i < forms.childCount(); ++i)
-        if (forms.child(i).text() == name)
-            return &forms.child(i);
-    return nullptr;
+    return FindResourceNode(tree, SectionForms, name);
 }
 
 FormRendering RenderForm(const Project& project, const FormRenderRequest& request) {

@@ -1,5 +1,7 @@
 #include "core/project/Sections.h"
 
+#include "core/project/ProjectTree.h"
+
 namespace quillane {
 
 int ResourceImageIndex(int section, std::size_t position) {
@@ -37,6 +39,16 @@ int ResourceImageIndex(int section, std::size_t position) {
     default:
         return ImageNone;
     }
+}
+
+const ProjectNode* FindResourceNode(const ProjectTree& tree, int section, std::string_view name) {
+    if (section < 0 || tree.topLevelCount() <= static_cast<std::size_t>(section))
+        return nullptr;
+    const ProjectNode& resources = tree.section(section);
+    for (std::size_t i = 0; i < resources.childCount(); ++i)
+        if (resources.child(i).text() == name)
+            return &resources.child(i);
+    return nullptr;
 }
 
 } // namespace quillane

@@ -60,4 +60,11 @@ inline constexpr int ImageIndexCount = 17;
 // The picture of the resource node at `position` under `section`.
 int ResourceImageIndex(int section, std::size_t position);
 
+class ProjectNode;
+class ProjectTree;
+
+// The first resource node of `section` whose text is `name`; null when there is none, also
+// in a tree that lacks the section.
+const ProjectNode* FindResourceNode(const ProjectTree& tree, int section, std::string_view name);
+
 } // namespace quillane

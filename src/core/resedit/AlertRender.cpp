@@ -79,13 +79,7 @@ Canvas RenderAlert(const ProjectNode& alertNode, const PaintDisplay& display, in
 }
 
 const ProjectNode* FindAlertNode(const ProjectTree& tree, std::string_view name) {
-    if (tree.topLevelCount() <= static_cast<std::size_t>(SectionAlerts))
-        return nullptr;
-    const ProjectNode& alerts = tree.section(SectionAlerts);
-    for (std::size_t i = 0; i < alerts.childCount(); ++i)
-        if (alerts.child(i).text() == name)
-            return &alerts.child(i);
-    return nullptr;
+    return FindResourceNode(tree, SectionAlerts, name);
 }
 
 } // namespace quillane

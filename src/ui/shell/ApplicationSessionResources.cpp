@@ -1,22 +1,47 @@
 // The resource windows the project tree opens, by section.
+#include "core/designer/DisplayFromSettings.h"
+#include "core/designer/FormDesignerSettings.h"
 #include "core/project/Sections.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
+#include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
+#include "ui/shell/Text.h"
+#include "ui/shell/TfMain.h"
+
+#include <filesystem>
 
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
-    registerResourceWindow(SectionAlerts, AlertPositionSection, [this](ProjectNode& node) {
-        auto* window = new TfAlert;
-        window->setPositionStore(&positions_);
-        window->setInspector(project_->inspector());
-        QObject::connect(window, &TfAlert::alertNodesReplaced, project_, &TfProject::reloadTree);
-        window->open(project(), node);
-        return static_cast<QWidget*>(window);
-    });
+    registerResourceWindow(SectionAlerts, AlertPositionSection,
+                           [this](ProjectNode& node) -> QWidget* {
+                               auto* window = new TfAlert;
+                               window->setPositionStore(&positions_);
+                               window->setInspector(project_->inspector());
+                               QObject::connect(window, &TfAlert::alertNodesReplaced, project_,
+                                                &TfProject::reloadTree);
+                               window->open(project(), node);
+                               return window;
+                           });
+    registerResourceWindow(
+        SectionMenus, MenuPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfMenu(project(), node);
+            window->setInspector(project_->inspector());
+            window->setPositionStore(&positions_);
+            window->setOptions(&settings_.options);
+            window->setTemplateDirectory(
+                (std::filesystem::path(PathFromQString(programDirectory_)) / "Template").string());
+            window->setFileChooser(
+                [this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+            window->attach(*main_);
+            QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
+            window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
+                                        main_->designerDisplay()));
+            return window;
+        });
 }
 
 } // namespace quillane::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/designer/PropertySheet.h"
+#include "core/designer/PropertyTestSupport.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/Sections.h"
@@ -13,35 +14,6 @@
 #include <vector>
 
 namespace quillane::test {
-
-// The property inspector as the designers reach it: its sheet does the typing and commits.
-class SheetInspector : public ElementInspector {
-public:
-    explicit SheetInspector(Project& project) : sheet(project) {}
-
-    void showElement(ElementEditor& editor, CONTROL& element, int kind) override {
-        sheet.show(editor, element, kind);
-        ++shown;
-    }
-    void clearElement() override {
-        sheet.clear();
-        ++cleared;
-    }
-    void controlListChanged(ElementEditor*) override {}
-
-    // Types `text` into the row with `caption` and commits it.
-    CommitResult type(std::string_view caption, std::string_view text) {
-        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
-            if (sheet.caption(row) == caption)
-                return sheet.commit(row, text);
-        ADD_FAILURE() << "no row " << caption;
-        return CommitResult::Unchanged;
-    }
-
-    PropertySheet sheet;
-    int shown = 0;
-    int cleared = 0;
-};
 
 class RecordingAlertHost : public AlertDesignerHost {
 public:
