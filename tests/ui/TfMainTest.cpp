@@ -199,6 +199,29 @@ TEST_F(TfMainTest, ControlButtonsFollowTheFormDesigners) {
     EXPECT_FALSE(Enabled("mBringToFront"));
 }
 
+// Undo goes to the designer while a designer is the active child window and to the editor
+// otherwise, also after a designer has been open and closed again.
+TEST_F(TfMainTest, UndoGoesToTheActiveDesignerElseToTheEditor) {
+    std::vector<std::string> undone;
+    window.setCommandHandler(MainCommand::Undo, [&](int) { undone.push_back("editor"); });
+    window.setEditorCommandEnabled(MainCommand::Undo, true);
+    QMdiSubWindow* editor = window.addChildWindow(Client(), ChildKindStandard);
+    QMdiSubWindow* form = window.addChildWindow(Client(), ChildKindFormDesigner);
+    window.setDesignerCommandHandler(MainCommand::Undo, [&](int) { undone.push_back("designer"); });
+    window.show();
+    editor->show();
+    form->show();
+    const MainCommandEntry& undo = *FindMainCommand("mUndo");
+    window.mdiArea()->setActiveSubWindow(form);
+    window.runCommand(undo);
+    window.mdiArea()->setActiveSubWindow(editor);
+    window.runCommand(undo);
+    delete form;
+    QCoreApplication::processEvents();
+    window.runCommand(undo);
+    EXPECT_EQ(undone, (std::vector<std::string>{"designer", "editor", "editor"}));
+}
+
 TEST_F(TfMainTest, ZoomResizesDesignersButNotTheBitmapEditor) {
     window.resize(1200, 900);
     window.show();

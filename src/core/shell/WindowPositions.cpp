@@ -54,6 +54,10 @@ WindowOrigin LoadOrigin(const IniFile& file, std::string_view section) {
     return {document.readInteger(section, "Left", 0), document.readInteger(section, "Top", 0)};
 }
 
+bool KeepsBoundsOnly(std::string_view section) {
+    return section == CategoryPositionSection || section == StringPositionSection;
+}
+
 WindowPlacement LoadBounds(const IniFile& file, std::string_view section) {
     return readBounds(file.read(), section, WindowPlacement{0, 0, 100, 100});
 }
@@ -64,11 +68,12 @@ IniWriteResult SaveBounds(IniFile& file, std::string_view section,
 }
 
 WindowPlacement IniWindowPositionStore::load(const std::string& section) {
-    return LoadPosition(file_, section);
+    return KeepsBoundsOnly(section) ? LoadBounds(file_, section) : LoadPosition(file_, section);
 }
 
 void IniWindowPositionStore::save(const std::string& section, const WindowPlacement& placement) {
-    file_.reportFailure(SavePosition(file_, section, placement));
+    file_.reportFailure(KeepsBoundsOnly(section) ? SaveBounds(file_, section, placement)
+                                                 : SavePosition(file_, section, placement));
 }
 
 } // namespace quillane

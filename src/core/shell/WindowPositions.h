@@ -41,12 +41,13 @@ WindowOrigin LoadOrigin(const IniFile& file, std::string_view section);
 
 // The category and string windows keep their bounds without a state: read with the
 // defaults 0, 0, 100, 100, written always and without State.
+bool KeepsBoundsOnly(std::string_view section);
 WindowPlacement LoadBounds(const IniFile& file, std::string_view section);
 IniWriteResult SaveBounds(IniFile& file, std::string_view section,
                           const WindowPlacement& placement);
 
-// The position sections of the settings file for the windows that save as they close; a
-// failed write is reported once.
+// The position sections of the settings file for the windows that save as they close, each
+// in the keys its window keeps; a failed write is reported once.
 class IniWindowPositionStore : public WindowPositionStore {
 public:
     explicit IniWindowPositionStore(IniFile& file) : file_(file) {}

@@ -158,8 +158,12 @@ void TfForm::attach(TfMain& main) {
     route(MainCommand::SendToBack, &TfForm::sendToBack);
     route(MainCommand::BringToFront, &TfForm::bringToFront);
     route(MainCommand::DeleteControl, &TfForm::deleteControl);
-    route(MainCommand::Undo, &TfForm::undo);
-    route(MainCommand::Redo, &TfForm::redo);
+    for (const auto& [command, action] :
+         {std::pair{MainCommand::Undo, &TfForm::undo}, std::pair{MainCommand::Redo, &TfForm::redo}})
+        main.setDesignerCommandHandler(command, [self, action](int) {
+            if (self)
+                (self.data()->*action)();
+        });
     updateUndoCommands();
 }
 

@@ -84,8 +84,12 @@ void TfMenu::attach(TfMain& main) {
     route(MainCommand::NewMenuItem, &MenuDesigner::newItem);
     route(MainCommand::DeletePopupMenu, &MenuDesigner::deletePopup);
     route(MainCommand::DeleteMenuItem, &MenuDesigner::deleteItem);
-    route(MainCommand::Undo, &MenuDesigner::undo);
-    route(MainCommand::Redo, &MenuDesigner::redo);
+    for (const auto& [command, action] : {std::pair{MainCommand::Undo, &MenuDesigner::undo},
+                                          std::pair{MainCommand::Redo, &MenuDesigner::redo}})
+        main.setDesignerCommandHandler(command, [self, action](int) {
+            if (self && self->designer_)
+                (self->designer_.get()->*action)();
+        });
     updateUndoCommands();
 }
 

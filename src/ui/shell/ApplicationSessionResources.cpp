@@ -6,6 +6,7 @@
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
+#include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
@@ -40,6 +41,13 @@ void ApplicationSession::registerResourceWindows() {
             QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
             window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
                                         main_->designerDisplay()));
+            return window;
+        });
+    registerResourceWindow(
+        SectionCategories, CategoryPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfCategory(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfCategory::categoryChanged, project_,
+                             &TfProject::reloadTree);
             return window;
         });
 }

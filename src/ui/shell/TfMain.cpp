@@ -118,6 +118,14 @@ void TfMain::setCommandHandler(MainCommand command, CommandHandler handler) {
     updateCommands();
 }
 
+void TfMain::setDesignerCommandHandler(MainCommand command, CommandHandler handler) {
+    if (handler)
+        designerHandlers_[command] = std::move(handler);
+    else
+        designerHandlers_.erase(command);
+    updateCommands();
+}
+
 void TfMain::setServices(MainWindowServices services) {
     services_ = std::move(services);
     updateCommands();
@@ -162,7 +170,8 @@ bool TfMain::canRun(const MainCommandEntry& entry) const {
     case MainCommand::CreateFromTemplate:
         return !state_.projectOpen || handlers_.contains(entry.command);
     default:
-        return isBuiltIn(entry.command) || handlers_.contains(entry.command);
+        return isBuiltIn(entry.command) || handlers_.contains(entry.command) ||
+               designerHandlers_.contains(entry.command);
     }
 }
 
@@ -183,6 +192,13 @@ void TfMain::runCommand(const MainCommandEntry& entry) {
     }
     if (isBuiltIn(entry.command)) {
         runBuiltIn(entry);
+        return;
+    }
+    // The current one, which stays while the menu bar has the focus.
+    const QMdiSubWindow* active = mdi_->currentSubWindow();
+    if (auto designer = designerHandlers_.find(entry.command);
+        designer != designerHandlers_.end() && active && childKind(active) > 0) {
+        designer->second(entry.argument);
         return;
     }
     auto handler = handlers_.find(entry.command);

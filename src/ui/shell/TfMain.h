@@ -48,6 +48,9 @@ public:
 
     // Gives a command to the part that carries it out; a command without one stays disabled.
     void setCommandHandler(MainCommand command, CommandHandler handler);
+    // A designer's own form of a command (Undo, Redo): it runs while a designer is the active
+    // child window, the handler above otherwise. Forgotten when the last designer closes.
+    void setDesignerCommandHandler(MainCommand command, CommandHandler handler);
     void setServices(MainWindowServices services);
 
     void setProjectOpen(bool open);
@@ -134,6 +137,7 @@ private:
     DesktopServices* desktop_ = nullptr;
     std::unique_ptr<PalmFontRegistry> fonts_;
     std::map<MainCommand, CommandHandler> handlers_;
+    std::map<MainCommand, CommandHandler> designerHandlers_;
     std::vector<std::pair<const MainCommandEntry*, QAction*>> actions_;
     std::map<std::string, QMenu*, std::less<>> menus_;
     std::vector<QToolBar*> bands_;

@@ -78,8 +78,10 @@ void TfMain::updateDesignerState() {
         anyDesigner |= kind > 0;
     }
     // A designer that went takes its undo steps with it.
-    if (!anyDesigner)
+    if (!anyDesigner) {
         state_.designerEnabled.clear();
+        designerHandlers_.clear();
+    }
     updateCommands();
 }
 

@@ -43,6 +43,20 @@ TEST_F(WindowPositionsTest, FixedWindowsSaveBoundsWithoutState) {
     EXPECT_EQ(LoadBounds(file, StringPositionSection), (WindowPlacement{1, 2, 3, 4}));
 }
 
+// The store keeps each window in the keys its section holds: the category and string windows
+// without State and with their smaller defaults, the others with it.
+TEST_F(WindowPositionsTest, StoreUsesTheKeysOfEachSection) {
+    IniFile file(path());
+    IniWindowPositionStore store(file);
+    EXPECT_EQ(store.load(CategoryPositionSection), (WindowPlacement{0, 0, 100, 100}));
+    EXPECT_EQ(store.load(AlertPositionSection), (WindowPlacement{0, 0, 300, 300}));
+    store.save(CategoryPositionSection, {7, 8, 9, 10, WindowState::Maximised});
+    store.save(AlertPositionSection, {1, 2, 3, 4});
+    EXPECT_EQ(readText(), "[CategoryPosition]\nLeft=7\nTop=8\nWidth=9\nHeight=10\n\n"
+                          "[AlertPosition]\nLeft=1\nTop=2\nWidth=3\nHeight=4\nState=0\n");
+    EXPECT_EQ(store.load(CategoryPositionSection), (WindowPlacement{7, 8, 9, 10}));
+}
+
 TEST_F(WindowPositionsTest, StoreReportsAFailedSaveOnce) {
     writeText("");
     makeReadOnly();
