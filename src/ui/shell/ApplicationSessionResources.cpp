@@ -5,6 +5,7 @@
 #include "core/shell/WindowPositions.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
@@ -16,6 +17,16 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(SectionAlerts, AlertPositionSection,
+                           [this](ProjectNode& node) -> QWidget* {
+                               auto* window = new TfAlert;
+                               window->setPositionStore(&positions_);
+                               window->setInspector(project_->inspector());
+                               QObject::connect(window, &TfAlert::alertNodesReplaced, project_,
+                                                &TfProject::reloadTree);
+                               window->open(project(), node);
+                               return window;
+                           });
     registerResourceWindow(
         SectionMenus, MenuPositionSection, [this](ProjectNode& node) -> QWidget* {
             auto* window = new TfMenu(project(), node);
