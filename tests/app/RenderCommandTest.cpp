@@ -168,14 +168,15 @@ TEST_P(RenderFailure, ExitsWithOneAndNamesTheCauseWithoutWritingAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderFailure,
-    ::testing::Values(
-        FailureCase{"no such form", {"--render", "Form9", "out.png"}, "no form \"Form9\""},
-        FailureCase{"zoom too large",
-                    {"--render", "Form1004", "out.png", "--zoom", "4"},
-                    "zoom must be 1, 2 or 3"},
-        FailureCase{"unwritable picture",
-                    {"--render", "Form1004", "missing/dir/out.png"},
-                    "\"missing/dir/out.png\" could not be written"}),
+    ::testing::Values(FailureCase{"no such resource",
+                                  {"--render", "Form9", "out.png"},
+                                  "no form, menu, alert or category \"Form9\""},
+                      FailureCase{"zoom too large",
+                                  {"--render", "Form1004", "out.png", "--zoom", "4"},
+                                  "zoom must be 1, 2 or 3"},
+                      FailureCase{"unwritable picture",
+                                  {"--render", "Form1004", "missing/dir/out.png"},
+                                  "\"missing/dir/out.png\" could not be written"}),
     CaseName);
 
 TEST_F(RenderCommand, MissingProjectIsNamed) {

@@ -5,8 +5,8 @@
 
 namespace quillane {
 
-// What `--render NAME` draws: the form, menu or category named `request.formName` (looked
-// for in that order), as its designer shows it when it opens. `problems` names what of it
+// What `--render NAME` draws: the form, menu, alert or category named `request.formName`
+// (looked for in that order), as its designer shows it when it opens. `problems` names what of it
 // could not be read as stored; nothing drawn says why.
 FormRendering RenderResource(const Project& project, const FormRenderRequest& request);
 

@@ -6,6 +6,7 @@
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfMenu.h"
@@ -18,6 +19,16 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(SectionAlerts, AlertPositionSection,
+                           [this](ProjectNode& node) -> QWidget* {
+                               auto* window = new TfAlert;
+                               window->setPositionStore(&positions_);
+                               window->setInspector(project_->inspector());
+                               QObject::connect(window, &TfAlert::alertNodesReplaced, project_,
+                                                &TfProject::reloadTree);
+                               window->open(project(), node);
+                               return window;
+                           });
     registerResourceWindow(
         SectionMenus, MenuPositionSection, [this](ProjectNode& node) -> QWidget* {
             auto* window = new TfMenu(project(), node);

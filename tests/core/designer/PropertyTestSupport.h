@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/designer/ElementEditor.h"
+#include "core/designer/PropertySheet.h"
 #include "core/project/ControlRecord.h"
 #include "core/project/NewProject.h"
 #include "core/project/Project.h"
 #include "core/project/Sections.h"
 
+#include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillane::test {
@@ -31,6 +34,41 @@ public:
     bool controlType = true;
     std::vector<CONTROL*> changed;
     std::vector<int> selected;
+};
+
+// The property grid's own rules behind the inspector the designers talk to, so that an
+// edit travels as the project window sends it.
+class SheetInspector : public ElementInspector {
+public:
+    explicit SheetInspector(Project& project) : sheet(project) {}
+    void showElement(ElementEditor& editor, CONTROL& element, int kind) override {
+        ++shown;
+        sheet.show(editor, element, kind);
+    }
+    void clearElement() override {
+        ++cleared;
+        sheet.clear();
+    }
+    void controlListChanged(ElementEditor*) override {}
+
+    // The row with this caption, typed into and committed.
+    CommitResult type(std::string_view caption, std::string_view text) {
+        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
+            if (sheet.caption(row) == caption)
+                return sheet.commit(row, text);
+        ADD_FAILURE() << "no row " << caption;
+        return CommitResult::Unchanged;
+    }
+    std::string cell(std::string_view caption) const {
+        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
+            if (sheet.caption(row) == caption)
+                return sheet.cellText(row);
+        return "(no row)";
+    }
+
+    PropertySheet sheet;
+    int shown = 0;
+    int cleared = 0;
 };
 
 // A project with a menu, a help string, a bitmap, a custom font and one form holding a

@@ -20,15 +20,15 @@ TEST(CategoryEditTest, EditedCategoryGeneratesTheStatementsOfItsNames) {
     const Lines viewed = Block(Generate(test).script, "Categories");
     EXPECT_EQ(viewed, (Lines{"CATEGORIES ID Cats \"Unfiled\"", ""}));
 
-    ASSERT_EQ(inspector.commit("Categories", "Unfiled,\"Say \"\"x\"\"\",\" Home \",<b>"),
+    ASSERT_EQ(inspector.type("Categories", "Unfiled,\"Say \"\"x\"\"\",\" Home \",<b>"),
               CommitResult::Stored);
-    ASSERT_EQ(inspector.commit("Object Identifier", "Kinds"), CommitResult::Stored);
+    ASSERT_EQ(inspector.type("Object Identifier", "Kinds"), CommitResult::Stored);
     const GeneratedLines generated = Generate(test);
     EXPECT_EQ(Block(generated.script, "Categories"),
               (Lines{"CATEGORIES ID Kinds \"Unfiled\" \"Say \\\"x\\\"\" \" Home \" \"<b>\"", ""}));
     EXPECT_EQ(Block(generated.header, "Categories"), (Lines{"#define Kinds 1100", ""}));
 
-    ASSERT_EQ(inspector.commit("Categories", ""), CommitResult::Stored);
+    ASSERT_EQ(inspector.type("Categories", ""), CommitResult::Stored);
     EXPECT_EQ(Block(Generate(test).script, "Categories"), (Lines{"CATEGORIES ID Kinds \"\"", ""}));
 }
 

@@ -147,7 +147,7 @@ TEST_F(CategoryDesignerTest, InspectorEditsAreWrittenBack) {
     std::vector<std::string> ten;
     for (int i = 1; i <= 10; ++i)
         ten.push_back("Name " + std::to_string(i));
-    ASSERT_EQ(inspector.commit("Categories", EncodeCommaText(ten)), CommitResult::Stored);
+    ASSERT_EQ(inspector.type("Categories", EncodeCommaText(ten)), CommitResult::Stored);
     EXPECT_EQ(StoredCategoryNames(category), ten);
     EXPECT_TRUE(project.resourcesChanged);
     EXPECT_FALSE(project.idsChanged);
@@ -156,14 +156,14 @@ TEST_F(CategoryDesignerTest, InspectorEditsAreWrittenBack) {
     EXPECT_FALSE(SamePixels(d.picture(), opened));
     EXPECT_TRUE(SamePixels(d.picture(), RenderCategory(category, TestDisplay(1), 1)));
 
-    ASSERT_EQ(inspector.commit("Object Identifier", "  My Cats "), CommitResult::Stored);
+    ASSERT_EQ(inspector.type("Object Identifier", "  My Cats "), CommitResult::Stored);
     EXPECT_EQ(category.text(), "MyCats");
     EXPECT_EQ(host.caption, "MyCats");
     EXPECT_TRUE(project.idsChanged);
     OptionsSettings typedIds;
     typedIds.resourceId = false;
     inspector.sheet.setOptions(typedIds);
-    ASSERT_EQ(inspector.commit("ID", "1300"), CommitResult::Stored);
+    ASSERT_EQ(inspector.type("ID", "1300"), CommitResult::Stored);
     EXPECT_EQ(category.child(0).text(), "1300");
     EXPECT_EQ(host.nodeChanges, 3);
 }
@@ -174,11 +174,11 @@ TEST_F(CategoryDesignerTest, NothingButTheHolderIsWrittenAndOnlyWhileOpen) {
     ProjectNode& category = add({.id = "007", .names = {"Plain"}});
     const std::vector<std::string> before = NodeLines(category);
     CategoryDesigner& d = open(category);
-    EXPECT_EQ(inspector.commit("Categories", "Plain"), CommitResult::Unchanged);
+    EXPECT_EQ(inspector.type("Categories", "Plain"), CommitResult::Unchanged);
     OptionsSettings typedIds;
     typedIds.resourceId = false;
     inspector.sheet.setOptions(typedIds);
-    EXPECT_EQ(inspector.commit("ID", "7"), CommitResult::Unchanged);
+    EXPECT_EQ(inspector.type("ID", "7"), CommitResult::Unchanged);
     CONTROL stranger = ReadCategory(category).holder;
     stranger.name = "Other";
     d.elementChanged(stranger);

@@ -2,6 +2,7 @@
 
 #include "core/designer/ElementEditor.h"
 #include "core/designer/PropertySheet.h"
+#include "core/designer/PropertyTestSupport.h"
 #include "core/project/NewProject.h"
 #include "core/project/Project.h"
 #include "core/project/Sections.h"
@@ -44,30 +45,6 @@ inline std::vector<std::string> NodeLines(const ProjectNode& node, int depth = 0
             lines.push_back(std::move(line));
     return lines;
 }
-
-// The property grid's rules without its widgets: what the inspector does with a commit.
-class SheetInspector : public ElementInspector {
-public:
-    explicit SheetInspector(Project& project) : sheet(project) {}
-    void showElement(ElementEditor& editor, CONTROL& element, int kind) override {
-        sheet.show(editor, element, kind);
-        ++shown;
-    }
-    void clearElement() override { sheet.clear(); }
-    void controlListChanged(ElementEditor*) override {}
-
-    // Commits `typed` into the row with this caption.
-    CommitResult commit(std::string_view caption, std::string_view typed) {
-        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
-            if (sheet.caption(row) == caption)
-                return sheet.commit(row, typed);
-        ADD_FAILURE() << "no row " << caption;
-        return CommitResult::Unchanged;
-    }
-
-    PropertySheet sheet;
-    int shown = 0;
-};
 
 class RecordingCategoryHost : public CategoryDesignerHost {
 public:

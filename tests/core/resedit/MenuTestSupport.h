@@ -2,6 +2,7 @@
 
 #include "core/designer/PainterTestSupport.h"
 #include "core/designer/PropertySheet.h"
+#include "core/designer/PropertyTestSupport.h"
 #include "core/project/ProjectLines.h"
 #include "core/rcpgen/TestProject.h"
 #include "core/resedit/MenuDesigner.h"
@@ -15,6 +16,7 @@ namespace quillane::menu_test {
 using painter_test::Screen;
 using painter_test::TestDisplay;
 using painter_test::TextWidth;
+using test::SheetInspector;
 
 class RecordingHost : public MenuDesignerHost {
 public:
@@ -25,40 +27,6 @@ public:
     int repaints = 0;
     std::string caption;
     int nodeChanges = 0;
-};
-
-// The property grid's own rules, so that an edit travels as the inspector sends it.
-class SheetInspector : public ElementInspector {
-public:
-    explicit SheetInspector(Project& project) : sheet(project) {}
-    void showElement(ElementEditor& editor, CONTROL& element, int kind) override {
-        ++shown;
-        sheet.show(editor, element, kind);
-    }
-    void clearElement() override {
-        ++cleared;
-        sheet.clear();
-    }
-    void controlListChanged(ElementEditor*) override {}
-
-    // The row with this caption, typed into and committed.
-    CommitResult type(std::string_view caption, std::string_view text) {
-        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
-            if (sheet.caption(row) == caption)
-                return sheet.commit(row, text);
-        ADD_FAILURE() << "no row " << caption;
-        return CommitResult::Unchanged;
-    }
-    std::string cell(std::string_view caption) const {
-        for (std::size_t row = 0; row < sheet.rowCount(); ++row)
-            if (sheet.caption(row) == caption)
-                return sheet.cellText(row);
-        return "(no row)";
-    }
-
-    PropertySheet sheet;
-    int shown = 0;
-    int cleared = 0;
 };
 
 struct Item {

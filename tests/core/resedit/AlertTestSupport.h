@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/designer/PropertySheet.h"
+#include "core/designer/PropertyTestSupport.h"
+#include "core/project/NewProject.h"
+#include "core/project/ProjectLines.h"
+#include "core/project/Sections.h"
+#include "core/project/TextHelpers.h"
+#include "core/resedit/AlertDesigner.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillane::test {
+
+class RecordingAlertHost : public AlertDesignerHost {
+public:
+    void pictureChanged() override { ++pictures; }
+    void setCaption(const std::string& caption) override { captions.push_back(caption); }
+    void nodesReplaced() override { ++replaced; }
+
+    int pictures = 0;
+    std::vector<std::string> captions;
+    int replaced = 0;
+};
+
+// An alert node of these children; list children are given as ">>>" followed by their
+// already stored lines.
+struct AlertNodeSpec {
+    std::string name;
+    std::vector<std::vector<std::string>> children;
+};
+
+inline ProjectNode& AddAlertNode(ProjectTree& tree, const AlertNodeSpec& spec) {
+    ProjectNode& alert = tree.section(SectionAlerts).addChild(spec.name, ImageAlert);
+    for (const std::vector<std::string>& child : spec.children) {
+        ProjectNode& node = alert.addChild(child.at(0));
+        for (std::size_t i = 1; i < child.size(); ++i)
+            node.addChild(child[i]);
+    }
+    return alert;
+}
+
+// The alert a new project gets, stored the way its designer stores lines.
+inline AlertNodeSpec StoredNewAlert(std::string name = "Alert1010") {
+    return {std::move(name),
+            {{"1010"},
+             {"0"},
+             {"0"},
+             {"Title"},
+             {">>>", "<Message>", "<text>"},
+             {">>>", "<OK>", "<Cancel>"},
+             {"0"}}};
+}
+
+// An open project with its fifteen sections and nothing changed.
+struct AlertProject {
+    AlertProject() {
+        AddSectionNodes(project.tree);
+        project.projectOpen = true;
+    }
+    ProjectNode& add(const AlertNodeSpec& spec) { return AddAlertNode(project.tree, spec); }
+
+    Project project;
+};
+
+} // namespace quillane::test
