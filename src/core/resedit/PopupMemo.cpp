@@ -6,9 +6,13 @@
 namespace quillane {
 
 std::string MemoTextOf(std::string_view commaText) {
+    const std::vector<std::string> items = DecodeCommaText(commaText);
     std::string text;
-    for (const std::string& item : DecodeCommaText(commaText))
-        text += item + '\n';
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i > 0 ? "\n" : "") + items[i];
+    // A line break after an empty last line keeps it a line.
+    if (!items.empty() && items.back().empty())
+        text += '\n';
     return text;
 }
 

@@ -6,12 +6,12 @@
 
 namespace quillane {
 
-// The text of the pop-up memo for a comma text: each item on a line of its own, each line
-// ended by a line break.
+// The text of the pop-up memo for a comma text: each item on a line of its own.
 std::string MemoTextOf(std::string_view commaText);
 
-// The lines of a memo's text. A last line counts only when it holds something, so the text
-// of MemoTextOf reads back as the items it came from, empty ones included.
+// The lines of a memo's text. A last line counts only when it holds something, as in a
+// memo a line break at the end starts no line; so the text of MemoTextOf reads back as the
+// items it came from, empty ones included.
 std::vector<std::string> MemoLines(std::string_view memoText);
 
 // What OK gives for the memo's text: "(None)" for an empty memo, otherwise the comma text

@@ -35,8 +35,8 @@ TEST(PopupMemoTest, AListShownAndLeftAloneComesBackUnchanged) {
         EXPECT_EQ(AcceptMemoText(value, shown), value) << value;
     }
     // A text typed into the cell keeps its own spelling when the memo only looked at it.
-    EXPECT_EQ(MemoTextOf("a, b ,c"), "a\nb\nc\n");
-    EXPECT_EQ(AcceptMemoText("a, b ,c", "a\nb\nc\n"), "a, b ,c");
+    EXPECT_EQ(MemoTextOf("a, b ,c"), "a\nb\nc");
+    EXPECT_EQ(AcceptMemoText("a, b ,c", "a\nb\nc"), "a, b ,c");
 }
 
 // OK on edited lines gives their comma text, which the designers decode line for line.
@@ -98,10 +98,10 @@ TEST(PopupMemoTest, LinesThroughTheStoredFormReadBackAsTheMemoShowedThem) {
         const char* readBack;
     };
     const Case cases[] = {
-        {"a, b\n\nc\n", "a, b\n\nc\n"},
-        {"a<b>c\n<open\nclose>\n", "a<b>c\n<open\nclose>\n"},
+        {"a, b\n\nc", "a, b\n\nc"},
+        {"a<b>c\n<open\nclose>", "a<b>c\n<open\nclose>"},
         {"<>\n\n", "\n\n"},
-        {"<x>\n", "x\n"},
+        {"<x>", "x"},
         {"\n", "\n"},
     };
     for (const Case& c : cases) {
