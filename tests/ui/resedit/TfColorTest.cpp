@@ -2,8 +2,8 @@
 
 #include "core/designer/PalmPalette.h"
 #include "core/designer/PropertyTestSupport.h"
-#include "ui/resedit/WhenModal.h"
 #include "ui/project/PropertyInspector.h"
+#include "ui/resedit/WhenModal.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "ui/resedit/TfMemo.h"
 
 #include "core/designer/PropertyTestSupport.h"
-#include "ui/resedit/WhenModal.h"
 #include "support/RecordingReporter.h"
 #include "ui/project/PropertyInspector.h"
+#include "ui/resedit/WhenModal.h"
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -17,8 +17,7 @@ namespace {
 
 QStringList shownLines(const TfMemo& memo) {
     QStringList lines;
-    for (QTextBlock block = memo.memo()->document()->begin(); block.isValid();
-         block = block.next())
+    for (QTextBlock block = memo.memo()->document()->begin(); block.isValid(); block = block.next())
         lines.append(block.text());
     return lines;
 }
