@@ -1,6 +1,7 @@
 #include "ui/resedit/TfString.h"
 
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
 #include <QCloseEvent>
@@ -68,22 +69,11 @@ void TfString::nodesReplaced() {
 }
 
 void TfString::restorePosition() {
-    if (!positions_)
-        return;
-    const WindowPlacement placement = positions_->load(StringPositionSection);
-    parentWidget()->move(placement.left, placement.top);
+    RestoreFramePosition(*this, positions_, StringPositionSection);
 }
 
 void TfString::savePosition() {
-    if (!positions_)
-        return;
-    const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    placement.left = frame->x();
-    placement.top = frame->y();
-    placement.width = frame->width();
-    placement.height = frame->height();
-    positions_->save(StringPositionSection, placement);
+    SaveFramePosition(*this, positions_, StringPositionSection);
 }
 
 bool TfString::event(QEvent* event) {
