@@ -41,7 +41,7 @@ protected:
 
 struct ViewCase {
     std::string name;
-    StringNodeSpec node;
+    StringNodeShape node;
     // Empty: the node reads whole and opens without a message.
     std::vector<std::string> named;
 };

@@ -76,7 +76,7 @@ TEST(StringRecordTest, PlainAndBracketedLinesReadAlike) {
 
 struct BrokenCase {
     std::string name;
-    StringNodeSpec node;
+    StringNodeShape node;
     StringValues shown;
     std::vector<std::string> problems;
 };
@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Nodes, BrokenStringReading,
 
 struct EditCase {
     std::string name;
-    StringNodeSpec node;
+    StringNodeShape node;
     // Applied to the values as read.
     std::function<void(StringValues&)> edit;
-    StringNodeSpec written;
+    StringNodeShape written;
     StringWrite result;
 };
 
@@ -151,7 +151,7 @@ TEST_P(StringWriteBack, WritesOnlyTheEditedValues) {
     EXPECT_EQ(write.idsChanged, c.result.idsChanged);
 }
 
-const StringNodeSpec Sound{};
+const StringNodeShape Sound{};
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, StringWriteBack,

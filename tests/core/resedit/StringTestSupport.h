@@ -25,15 +25,15 @@ public:
 
 // A string node of these children; the list child is given as ">>>" (or whatever a broken
 // file holds) followed by its lines as stored.
-struct StringNodeSpec {
+struct StringNodeShape {
     std::string name = "String1023";
     std::vector<std::vector<std::string>> children = {{"1023"},
                                                       {">>>", "<Hello>", "<>", "<there>"}};
 };
 
-inline ProjectNode& AddStringNode(ProjectTree& tree, const StringNodeSpec& spec) {
-    ProjectNode& string = tree.section(SectionStrings).addChild(spec.name, ImageString);
-    for (const std::vector<std::string>& child : spec.children) {
+inline ProjectNode& AddStringNode(ProjectTree& tree, const StringNodeShape& shape) {
+    ProjectNode& string = tree.section(SectionStrings).addChild(shape.name, ImageString);
+    for (const std::vector<std::string>& child : shape.children) {
         ProjectNode& node = string.addChild(child.at(0));
         for (std::size_t i = 1; i < child.size(); ++i)
             node.addChild(child[i]);
@@ -47,7 +47,7 @@ struct StringProject {
         AddSectionNodes(project.tree);
         project.projectOpen = true;
     }
-    ProjectNode& add(const StringNodeSpec& spec) { return AddStringNode(project.tree, spec); }
+    ProjectNode& add(const StringNodeShape& shape) { return AddStringNode(project.tree, shape); }
     std::string text() const { return WriteProjectText(project.tree); }
 
     Project project;
