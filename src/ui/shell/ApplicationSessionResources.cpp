@@ -10,6 +10,7 @@
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfMenu.h"
+#include "ui/resedit/TfString.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
@@ -19,6 +20,13 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(
+        SectionStrings, StringPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfString(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfString::stringNodesReplaced, project_,
+                             &TfProject::reloadTree);
+            return window;
+        });
     registerResourceWindow(SectionAlerts, AlertPositionSection,
                            [this](ProjectNode& node) -> QWidget* {
                                auto* window = new TfAlert;
