@@ -268,8 +268,10 @@ SmallResourceCommit SmallResourceEditor::commit(const SmallResourceFields& typed
         ProjectNode& list = childAt(*layout.lines, idText);
         changed = WriteBracketedLines(list, lines) || node_.childCount() != before || changed;
     }
-    if (kind_ == SmallResourceKind::StringTable && changed)
-        writeChild(StringTableReservedChild, "", idText);
+    // The reserved child is always empty once the table is written.
+    if (kind_ == SmallResourceKind::StringTable && changed &&
+        node_.childCount() > StringTableReservedChild)
+        node_.child(StringTableReservedChild).setText("");
     if (idsChanged)
         project_.markIdsChanged();
     else if (changed)

@@ -15,12 +15,12 @@ enum class SmallField { Object, Id, Type, File, Integer, Lines };
 
 // The fields of one of the windows as the user sees them; `lines` is the memo's text.
 struct SmallResourceFields {
-    std::string object;
-    std::string id;
-    std::string type;
-    std::string file;
-    std::string integer;
-    std::string lines;
+    std::string object{};
+    std::string id{};
+    std::string type{};
+    std::string file{};
+    std::string integer{};
+    std::string lines{};
 
     bool operator==(const SmallResourceFields&) const = default;
 };
