@@ -9,6 +9,8 @@
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 
+#include <filesystem>
+
 namespace quillane {
 
 namespace {
@@ -54,6 +56,21 @@ std::string FieldName(SmallResourceKind kind, SmallField field) {
 }
 
 } // namespace
+
+FileDialogRequest DataFileRequest(const std::string& file, const std::string& projectDirectory) {
+    FileDialogRequest request;
+    request.title = "Data file";
+    request.filter = "All files|*";
+    std::filesystem::path path(file);
+    if (!file.empty() && path.is_relative())
+        path = std::filesystem::path(projectDirectory) / path;
+    std::error_code error;
+    const bool folderExists =
+        !file.empty() && std::filesystem::is_directory(path.parent_path(), error);
+    request.startDirectory = folderExists ? path.parent_path().string() : projectDirectory;
+    request.fileName = folderExists ? path.filename().string() : std::string();
+    return request;
+}
 
 int SmallResourceSection(SmallResourceKind kind) {
     switch (kind) {
@@ -221,8 +238,9 @@ std::vector<FieldProblem> SmallResourceEditor::check(const SmallResourceFields& 
         faults = pieces.problems;
     }
     for (const HexLineProblem& fault : faults)
-        problems.push_back(
-            {SmallField::Lines, Format("line %zu: %s", fault.line + 1, fault.text.c_str())});
+        problems.push_back({SmallField::Lines,
+                            Format("line %zu: %s", fault.line + 1, fault.text.c_str()),
+                            fault.line});
     split = pieces.split;
     lines = std::move(pieces.lines);
     return problems;

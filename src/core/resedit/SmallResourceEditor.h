@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/Project.h"
+#include "core/project/ProjectHost.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct SmallResourceFields {
 struct FieldProblem {
     SmallField field;
     std::string text;
+    // The memo's line (from 0) the fault is on.
+    std::optional<std::size_t> line{};
 
     bool operator==(const FieldProblem&) const = default;
 };
@@ -46,6 +49,9 @@ struct SmallResourceCommit {
 // The section of each kind, and the kind of a section.
 int SmallResourceSection(SmallResourceKind kind);
 std::optional<SmallResourceKind> SmallResourceKindOfSection(int section);
+
+// The file dialog of the data window's "..." button, opened where the named file is.
+FileDialogRequest DataFileRequest(const std::string& file, const std::string& projectDirectory);
 
 // The window's caption: "String Table", "Hex", "Data", "Integer " (with its blank).
 std::string SmallResourceCaption(SmallResourceKind kind);

@@ -352,21 +352,23 @@ INSTANTIATE_TEST_SUITE_P(
             "HexOddDigits",
             Kind::Hex,
             [](auto& f) { f.lines = "0x00\n0x001"; },
-            {{SmallField::Lines, "line 2: '0x001' has 3 hex digits: a byte has one or two"}},
+            {{SmallField::Lines, "line 2: '0x001' has 3 hex digits: a byte has one or two", 1}},
             {"Strings: line 2"}},
-        InvalidCase{
-            "HexNonHexCharacters",
-            Kind::Hex,
-            [](auto& f) { f.lines = "0xZZ\nzz"; },
-            {{SmallField::Lines, "line 1: '0xZZ': 'Z' is not a hex digit"},
-             {SmallField::Lines, "line 2: 'zz' is neither a byte nor a string in double quotes"}},
-            {}},
+        InvalidCase{"HexNonHexCharacters",
+                    Kind::Hex,
+                    [](auto& f) { f.lines = "0xZZ\nzz"; },
+                    {{SmallField::Lines, "line 1: '0xZZ': 'Z' is not a hex digit", 0},
+                     {SmallField::Lines,
+                      "line 2: 'zz' is neither a byte nor a string in double quotes", 1}},
+                    {}},
         InvalidCase{"HexItemTooLong",
                     Kind::Hex,
                     [](auto& f) { f.lines = "\"" + std::string(260, 'a') + "\""; },
-                    {{SmallField::Lines, "line 1: one item is 262 characters long, more than the "
-                                         "250 a line may hold: split it, a long string into "
-                                         "several strings"}},
+                    {{SmallField::Lines,
+                      "line 1: one item is 262 characters long, more than the "
+                      "250 a line may hold: split it, a long string into "
+                      "several strings",
+                      0}},
                     {}},
         InvalidCase{"IntegerOutOfRange",
                     Kind::Integer,
@@ -529,6 +531,31 @@ TEST_F(SmallResourceEditorTest, EditOfAShortNodeAddsTheMissingChildren) {
     typed.type = "tabl";
     ASSERT_TRUE(h.commit(typed).accepted());
     EXPECT_EQ(NodeLines(hex), (Lines{"Raw", "\t5", "\t>>>", "\ttabl"}));
+}
+
+// The "..." button's dialog opens in the folder of the named file when there is one, else
+// in the project directory.
+TEST(DataFileRequestTest, OpensWhereTheFileIs) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    const std::string project = dir.path().string();
+    struct Case {
+        std::string file;
+        std::string start;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"", project, ""},
+        {"sub/x.bin", (dir / "sub").string(), "x.bin"},
+        {(dir / "sub" / "y.bin").string(), (dir / "sub").string(), "y.bin"},
+        {"gone/x.bin", project, ""},
+    };
+    for (const Case& c : cases) {
+        const FileDialogRequest request = DataFileRequest(c.file, project);
+        EXPECT_EQ(request.startDirectory, c.start) << c.file;
+        EXPECT_EQ(request.fileName, c.name) << c.file;
+        EXPECT_EQ(request.filter, "All files|*");
+    }
 }
 
 } // namespace
