@@ -7,7 +7,11 @@
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfCategory.h"
+#include "ui/resedit/TfData.h"
+#include "ui/resedit/TfHex.h"
+#include "ui/resedit/TfInteger.h"
 #include "ui/resedit/TfMenu.h"
+#include "ui/resedit/TfStringTable.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
@@ -50,6 +54,26 @@ void ApplicationSession::registerResourceWindows() {
                              &TfProject::reloadTree);
             return window;
         });
+    // The four small editors keep no position (""): each opens right of the project window.
+    const auto small = [this](auto* window) -> QWidget* {
+        QObject::connect(window, &SmallResourceWindow::resourceChanged, project_,
+                         &TfProject::reloadTree);
+        return window;
+    };
+    registerResourceWindow(SectionStringTables, "", [this, small](ProjectNode& node) {
+        return small(new TfStringTable(project(), node, !settings_.options.resourceId));
+    });
+    registerResourceWindow(SectionHex, "", [this, small](ProjectNode& node) {
+        return small(new TfHex(project(), node, !settings_.options.resourceId));
+    });
+    registerResourceWindow(SectionData, "", [this, small](ProjectNode& node) {
+        auto* window = new TfData(project(), node, !settings_.options.resourceId);
+        window->setFileChooser([this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+        return small(window);
+    });
+    registerResourceWindow(SectionInteger, "", [this, small](ProjectNode& node) {
+        return small(new TfInteger(project(), node, !settings_.options.resourceId));
+    });
 }
 
 } // namespace quillane::ui
