@@ -3,14 +3,17 @@
 #include "core/designer/FormDesignerSettings.h"
 #include "core/project/Sections.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/designer/QtPictureLoader.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfData.h"
+#include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfHex.h"
 #include "ui/resedit/TfInteger.h"
 #include "ui/resedit/TfMenu.h"
+#include "ui/resedit/TfString.h"
 #include "ui/resedit/TfStringTable.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
@@ -21,6 +24,13 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(
+        SectionStrings, StringPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfString(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfString::stringNodesReplaced, project_,
+                             &TfProject::reloadTree);
+            return window;
+        });
     registerResourceWindow(SectionAlerts, AlertPositionSection,
                            [this](ProjectNode& node) -> QWidget* {
                                auto* window = new TfAlert;
@@ -54,6 +64,13 @@ void ApplicationSession::registerResourceWindows() {
                              &TfProject::reloadTree);
             return window;
         });
+    // The header window keeps no position section: it always opens at the top of the
+    // client area, right of the project window.
+    registerResourceWindow(SectionApplication, "", [this](ProjectNode& node) -> QWidget* {
+        auto* head = new TfHead(project(), node, pictures_.get(), settings_.options);
+        QObject::connect(head, &TfHead::headerWritten, project_, &TfProject::reloadTree);
+        return head;
+    });
     // The four small editors keep no position (""): each opens right of the project window.
     const auto small = [this](auto* window) -> QWidget* {
         QObject::connect(window, &SmallResourceWindow::resourceChanged, project_,
