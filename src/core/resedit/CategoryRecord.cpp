@@ -1,6 +1,7 @@
 #include "core/resedit/CategoryRecord.h"
 
 #include "core/project/TextHelpers.h"
+#include "core/resedit/BracketedLists.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 
@@ -8,7 +9,6 @@ namespace quillane {
 
 namespace {
 
-constexpr std::string_view ListMarker = ">>>";
 constexpr std::size_t IdChild = 0;
 constexpr std::size_t NamesChild = 1;
 
@@ -24,12 +24,6 @@ std::string TrimmedName(std::string_view text) {
     return std::string(text);
 }
 
-// Always one pair more than the reader strips, so a name that itself starts with "<" and
-// ends with ">" reads back, and generates, unchanged.
-std::string StoredName(const std::string& name) {
-    return "<" + name + ">";
-}
-
 std::optional<int> StoredId(const ProjectNode& category) {
     if (category.childCount() <= IdChild)
         return std::nullopt;
@@ -39,46 +33,20 @@ std::optional<int> StoredId(const ProjectNode& category) {
 // Rewrites the list node (after the ID child) to hold exactly `names`, keeping every child
 // that already reads as its name.
 bool WriteNames(ProjectNode& category, const std::vector<std::string>& names) {
-    bool changed = false;
+    bool added = false;
     if (category.childCount() <= NamesChild) {
         category.addChild(std::string(ListMarker));
-        changed = true;
+        added = true;
     }
-    ProjectNode& list = category.child(NamesChild);
-    if (list.text() != ListMarker) {
-        list.setText(std::string(ListMarker));
-        changed = true;
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i == list.childCount()) {
-            list.addChild(StoredName(names[i]));
-            changed = true;
-            continue;
-        }
-        ProjectNode& name = list.child(i);
-        if (name.childCount() == 0 && StripBrackets(name.text()) == names[i])
-            continue;
-        name.setText(StoredName(names[i]));
-        name.clearChildren();
-        changed = true;
-    }
-    while (list.childCount() > names.size()) {
-        list.deleteChild(list.childCount() - 1);
-        changed = true;
-    }
-    return changed;
+    return WriteBracketedLines(category.child(NamesChild), names) || added;
 }
 
 } // namespace
 
 std::vector<std::string> StoredCategoryNames(const ProjectNode& category) {
-    std::vector<std::string> names;
     if (category.childCount() <= NamesChild)
-        return names;
-    const ProjectNode& list = category.child(NamesChild);
-    for (std::size_t i = 0; i < list.childCount(); ++i)
-        names.push_back(StripBrackets(list.child(i).text()));
-    return names;
+        return {};
+    return ReadBracketedLines(category.child(NamesChild));
 }
 
 CategoryReading ReadCategory(const ProjectNode& category) {

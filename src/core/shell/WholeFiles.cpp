@@ -36,15 +36,15 @@ const char* notRegularFile(fs::file_type type) {
     }
 }
 
-// ReadWholeFile with the reason both in words and as a code.
-std::optional<std::string> readRegularFile(const fs::path& path, std::size_t maxBytes,
-                                           std::string* words, std::error_code* code) {
-    const auto fail = [&](std::error_code why, std::string text) -> std::optional<std::string> {
+// The regular file at `path` opened for reading; anything else is refused before it is
+// opened, with the reason both in words and as a code.
+FileHandle openRegularFile(const fs::path& path, std::string* words, std::error_code* code) {
+    const auto fail = [&](std::error_code why, std::string text) {
         if (words)
             *words = std::move(text);
         if (code)
             *code = why;
-        return std::nullopt;
+        return FileHandle();
     };
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -63,6 +63,23 @@ std::optional<std::string> readRegularFile(const fs::path& path, std::size_t max
         error = lastError();
         return fail(error, "the file cannot be read: " + error.message());
     }
+    return file;
+}
+
+// ReadWholeFile with the reason both in words and as a code.
+std::optional<std::string> readRegularFile(const fs::path& path, std::size_t maxBytes,
+                                           std::string* words, std::error_code* code) {
+    const auto fail = [&](std::error_code why, std::string text) -> std::optional<std::string> {
+        if (words)
+            *words = std::move(text);
+        if (code)
+            *code = why;
+        return std::nullopt;
+    };
+    std::error_code error;
+    FileHandle file = openRegularFile(path, words, code);
+    if (!file)
+        return std::nullopt;
     // The size is only a hint: a file can change while it is read, and some report none.
     // One byte more than it lets a single read find the end.
     const std::uintmax_t size = fs::file_size(path, error);
@@ -144,6 +161,10 @@ std::error_code createFile(const fs::path& path, std::string_view content,
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error,
                                          std::size_t maxBytes) {
     return readRegularFile(path, maxBytes, error, nullptr);
+}
+
+bool IsReadableFile(const fs::path& path, std::string* error) {
+    return openRegularFile(path, error, nullptr) != nullptr;
 }
 
 FileReplacement::FileReplacement(const fs::path& path, std::string_view content) {

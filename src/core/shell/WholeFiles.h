@@ -27,6 +27,10 @@ std::optional<std::string>
 ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// Whether ReadWholeFile would read the file at `path`: the same checks, and the file opened
+// and closed again only when it is a regular one.
+bool IsReadableFile(const std::filesystem::path& path, std::string* error = nullptr);
+
 // New content for a file, written first under a temporary name beside the file and moved
 // over it by commit(), so that the file always holds either its old or its new content. A
 // symbolic link stays a link: the file it finally names is the one replaced. The new file

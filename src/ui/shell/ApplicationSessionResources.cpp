@@ -8,9 +8,13 @@
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfCategory.h"
+#include "ui/resedit/TfData.h"
 #include "ui/resedit/TfHead.h"
+#include "ui/resedit/TfHex.h"
+#include "ui/resedit/TfInteger.h"
 #include "ui/resedit/TfMenu.h"
 #include "ui/resedit/TfString.h"
+#include "ui/resedit/TfStringTable.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
@@ -66,6 +70,26 @@ void ApplicationSession::registerResourceWindows() {
         auto* head = new TfHead(project(), node, pictures_.get(), settings_.options);
         QObject::connect(head, &TfHead::headerWritten, project_, &TfProject::reloadTree);
         return head;
+    });
+    // The four small editors keep no position (""): each opens right of the project window.
+    const auto small = [this](auto* window) -> QWidget* {
+        QObject::connect(window, &SmallResourceWindow::resourceChanged, project_,
+                         &TfProject::reloadTree);
+        return window;
+    };
+    registerResourceWindow(SectionStringTables, "", [this, small](ProjectNode& node) {
+        return small(new TfStringTable(project(), node, !settings_.options.resourceId));
+    });
+    registerResourceWindow(SectionHex, "", [this, small](ProjectNode& node) {
+        return small(new TfHex(project(), node, !settings_.options.resourceId));
+    });
+    registerResourceWindow(SectionData, "", [this, small](ProjectNode& node) {
+        auto* window = new TfData(project(), node, !settings_.options.resourceId);
+        window->setFileChooser([this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+        return small(window);
+    });
+    registerResourceWindow(SectionInteger, "", [this, small](ProjectNode& node) {
+        return small(new TfInteger(project(), node, !settings_.options.resourceId));
     });
 }
 

@@ -36,6 +36,8 @@ TEST_F(WholeFilesTest, ReadsRegularFilesOnlyAndNeverOpensAnythingElse) {
     EXPECT_EQ(ReadWholeFile(file("text")), std::string("a\0b\r\n", 5));
     EXPECT_EQ(ReadWholeFile(file("link")), std::string("a\0b\r\n", 5));
     EXPECT_EQ(ReadWholeFile(file("empty")), "");
+    for (const char* readable : {"text", "link", "empty"})
+        EXPECT_TRUE(IsReadableFile(file(readable))) << readable;
 
     test::WatchedFifo fifo(file("pipe"));
     ASSERT_TRUE(fifo.created());
@@ -53,6 +55,9 @@ TEST_F(WholeFilesTest, ReadsRegularFilesOnlyAndNeverOpensAnythingElse) {
         std::string error;
         EXPECT_FALSE(ReadWholeFile(c.path, &error));
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        std::string checked;
+        EXPECT_FALSE(IsReadableFile(c.path, &checked));
+        EXPECT_EQ(checked, error);
     }
     EXPECT_FALSE(fifo.wasOpened());
 }

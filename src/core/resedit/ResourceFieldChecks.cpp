@@ -1,0 +1,81 @@
+#include "core/resedit/ResourceFieldChecks.h"
+
+#include "core/project/TextHelpers.h"
+#include "core/shell/AsciiText.h"
+#include "core/shell/Format.h"
+#include "core/shell/WholeFiles.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace quillane {
+
+std::optional<int> ReadIdField(std::string_view typed) {
+    return ParseDecimal(TrimBlanks(typed));
+}
+
+IntegerField ReadIntegerField(std::string_view typed) {
+    const std::string_view text = TrimBlanks(typed);
+    IntegerField field;
+    if (text.empty()) {
+        field.problem = "the value is empty";
+        return field;
+    }
+    std::string_view digits = text;
+    if (digits.front() == '+' || digits.front() == '-')
+        digits.remove_prefix(1);
+    bool decimal = !digits.empty();
+    for (const char c : digits)
+        decimal = decimal && c >= '0' && c <= '9';
+    const std::string shown(text);
+    if (!decimal)
+        field.problem = Format("'%s' is not a whole number in decimal digits", shown.c_str());
+    else if (!(field.value = ParseDecimal(text)))
+        field.problem =
+            Format("'%s' is out of range: an integer resource holds %d to %d", shown.c_str(),
+                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return field;
+}
+
+std::string DataFileProblem(const std::string& file, const std::string& projectDirectory) {
+    if (file.empty())
+        return {};
+    std::filesystem::path path(file);
+    if (path.is_relative())
+        path = std::filesystem::path(projectDirectory) / path;
+    std::string why;
+    if (IsReadableFile(path, &why))
+        return {};
+    return Format("'%s': %s", file.c_str(), why.c_str());
+}
+
+std::vector<std::string> MemoLines(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos)
+            return lines;
+        text.remove_prefix(end + 1);
+    }
+}
+
+std::string MemoText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+std::string LongLinesMessage() {
+    return Format("{Line To Large}\n\n- Some lines exceded maximal lengfh of {%d} characters.\n- "
+                  "Line will be splited in two or more lines.",
+                  static_cast<int>(LongLineLimit));
+}
+
+} // namespace quillane
