@@ -1,12 +1,16 @@
 #include "core/resedit/PopupMemo.h"
 
 #include "core/project/TextHelpers.h"
+#include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 
 namespace quillane {
 
 std::string MemoTextOf(std::string_view commaText) {
-    const std::vector<std::string> items = DecodeCommaText(commaText);
+    return MemoTextOfLines(DecodeCommaText(commaText));
+}
+
+std::string MemoTextOfLines(const std::vector<std::string>& items) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i)
         text += (i > 0 ? "\n" : "") + items[i];
@@ -20,12 +24,21 @@ std::vector<std::string> MemoLines(std::string_view memoText) {
     std::vector<std::string> lines;
     while (!memoText.empty()) {
         const std::size_t end = memoText.find('\n');
-        lines.emplace_back(memoText.substr(0, end));
+        std::string_view line = memoText.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
         if (end == std::string_view::npos)
             break;
         memoText.remove_prefix(end + 1);
     }
     return lines;
+}
+
+std::string LongLinesMessage() {
+    return Format("{Line To Large}\n\n- Some lines exceded maximal lengfh of {%d} characters.\n- "
+                  "Line will be splited in two or more lines.",
+                  static_cast<int>(LongLineLimit));
 }
 
 std::string AcceptMemoText(std::string_view given, std::string_view memoText) {
@@ -37,10 +50,7 @@ std::string AcceptMemoText(std::string_view given, std::string_view memoText) {
     if (!HasLongLines(lines))
         return EncodeCommaText(lines);
     const std::vector<std::string> cut = SplitLongLines(lines);
-    ReportMessage(MessageInformation,
-                  "{Line To Large}\n\n- Some lines exceded maximal lengfh of {" +
-                      std::to_string(LongLineLimit) +
-                      "} characters.\n- Line will be splited in two or more lines.");
+    ReportMessage(MessageInformation, LongLinesMessage());
     return EncodeCommaText(cut);
 }
 

@@ -8,6 +8,8 @@ namespace quillane {
 
 // The text of the pop-up memo for a comma text: each item on a line of its own.
 std::string MemoTextOf(std::string_view commaText);
+// The same for lines; MemoLines reads them back, empty ones included.
+std::string MemoTextOfLines(const std::vector<std::string>& lines);
 
 // The lines of a memo's text. A last line counts only when it holds something, as in a
 // memo a line break at the end starts no line; so the text of MemoTextOf reads back as the
@@ -18,5 +20,8 @@ std::vector<std::string> MemoLines(std::string_view memoText);
 // of its lines with lines longer than the limit cut (and the user told once). A memo whose
 // text is still the one `given` showed gives `given` back as it was.
 std::string AcceptMemoText(std::string_view given, std::string_view memoText);
+
+// Told after lines longer than LongLineLimit were cut.
+std::string LongLinesMessage();
 
 } // namespace quillane

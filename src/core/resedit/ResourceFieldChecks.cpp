@@ -49,33 +49,4 @@ std::string DataFileProblem(const std::string& file, const std::string& projectD
     return Format("'%s': %s", file.c_str(), why.c_str());
 }
 
-std::vector<std::string> MemoLines(std::string_view text) {
-    std::vector<std::string> lines;
-    if (text.empty())
-        return lines;
-    for (;;) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            return lines;
-        text.remove_prefix(end + 1);
-    }
-}
-
-std::string MemoText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i ? "\n" : "") + lines[i];
-    return text;
-}
-
-std::string LongLinesMessage() {
-    return Format("{Line To Large}\n\n- Some lines exceded maximal lengfh of {%d} characters.\n- "
-                  "Line will be splited in two or more lines.",
-                  static_cast<int>(LongLineLimit));
-}
-
 } // namespace quillane

@@ -23,11 +23,4 @@ IntegerField ReadIntegerField(std::string_view typed);
 // the tools run. Nothing but a regular file is ever opened.
 std::string DataFileProblem(const std::string& file, const std::string& projectDirectory);
 
-// A memo's text as lines: none for an empty memo, otherwise one per line break plus one.
-std::vector<std::string> MemoLines(std::string_view text);
-std::string MemoText(const std::vector<std::string>& lines);
-
-// Told after lines longer than LongLineLimit were cut.
-std::string LongLinesMessage();
-
 } // namespace quillane

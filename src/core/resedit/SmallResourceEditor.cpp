@@ -4,6 +4,7 @@
 #include "core/project/TextHelpers.h"
 #include "core/resedit/BracketedLists.h"
 #include "core/resedit/HexLines.h"
+#include "core/resedit/PopupMemo.h"
 #include "core/resedit/ResourceFieldChecks.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
@@ -172,7 +173,7 @@ const SmallResourceFields& SmallResourceEditor::open() {
             if (list->text() != ListMarker)
                 problems.push_back(Format("the list of %s is marked \"%s\" instead of \">>>\"",
                                           what, list->text().c_str()));
-            opened_.lines = MemoText(ReadBracketedLines(*list));
+            opened_.lines = MemoTextOfLines(ReadBracketedLines(*list));
         } else {
             problems.push_back(Format("the list of %s is missing", what));
         }

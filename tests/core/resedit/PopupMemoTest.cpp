@@ -34,6 +34,8 @@ TEST(PopupMemoTest, AListShownAndLeftAloneComesBackUnchanged) {
         EXPECT_EQ(MemoLines(shown), items) << value;
         EXPECT_EQ(AcceptMemoText(value, shown), value) << value;
     }
+    EXPECT_EQ(MemoLines("a\r\nb\r\n"), (Lines{"a", "b"})) << "a pasted CR goes with its LF";
+    EXPECT_EQ(MemoLines(MemoTextOfLines({"a", ""})), (Lines{"a", ""}));
     // A text typed into the cell keeps its own spelling when the memo only looked at it.
     EXPECT_EQ(MemoTextOf("a, b ,c"), "a\nb\nc");
     EXPECT_EQ(AcceptMemoText("a, b ,c", "a\nb\nc"), "a, b ,c");

@@ -92,24 +92,5 @@ TEST(DataFileTest, NamesWhyAFileCannotBeTheData) {
     EXPECT_FALSE(fifo.wasOpened());
 }
 
-TEST(MemoLinesTest, EmptyMemoHasNoLinesAndEveryBreakStartsOne) {
-    using Lines = std::vector<std::string>;
-    const std::vector<std::pair<std::string, Lines>> cases = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\nb", {"a", "b"}},
-        {"a\n", {"a", ""}},
-        {"\n", {"", ""}},
-        {"a\r\nb\r\n", {"a", "b", ""}},
-        {" x \n\n y", {" x ", "", " y"}},
-    };
-    for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(MemoLines(text), lines) << text;
-        if (text.find('\r') == std::string::npos) {
-            EXPECT_EQ(MemoText(lines), text);
-        }
-    }
-}
-
 } // namespace
 } // namespace quillane

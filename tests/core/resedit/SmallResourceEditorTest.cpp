@@ -3,6 +3,7 @@
 #include "core/project/ProjectLines.h"
 #include "core/project/ResourceOperations.h"
 #include "core/resedit/CategoryTestSupport.h"
+#include "core/resedit/PopupMemo.h"
 #include "core/resedit/ResourceFieldChecks.h"
 #include "core/resedit/SmallResourceTestSupport.h"
 #include "support/RecordingReporter.h"
