@@ -3,6 +3,7 @@
 #include "core/designer/PropertyRows.h"
 #include "core/project/ProjectPaths.h"
 #include "core/resedit/BitmapLayout.h"
+#include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 
@@ -95,7 +96,7 @@ void BitmapEditor::refresh() {
         return;
     bool changed = false;
     for (std::size_t depth = 0; depth < BitmapDepthCount; ++depth)
-        changed = loadSlot(depth, values_.pictures[depth]) || changed;
+        changed = loadSlot(depth, std::string(TrimBlanks(values_.pictures[depth]))) || changed;
     if (changed)
         host_.picturesChanged();
     reportFailures();

@@ -2,6 +2,7 @@
 
 #include "core/project/TextHelpers.h"
 #include "core/project/ValueLists.h"
+#include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 
 #include <limits>
@@ -16,15 +17,6 @@ constexpr std::size_t ColorPicture = DepthColor;
 
 constexpr std::array<const char*, BitmapDepthCount> PictureNames = {
     "the black and white picture", "the gray picture", "the gray 16 picture", "the colour picture"};
-
-std::string Trimmed(std::string_view text) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 class Reader {
 public:
@@ -95,8 +87,10 @@ private:
 
 // Appends children to `node` until `child` exists, each made by `make`(index).
 template <typename Make> ProjectNode& Reach(ProjectNode& node, std::size_t child, Make make) {
-    while (node.childCount() <= child)
-        make(node.addChild({}), node.childCount() - 1);
+    while (node.childCount() <= child) {
+        const std::size_t index = node.childCount();
+        make(node.addChild({}), index);
+    }
     return node.child(child);
 }
 
@@ -171,14 +165,14 @@ CONTROL BitmapHolder(const BitmapValues& values) {
 
 BitmapValues BitmapValuesOf(const CONTROL& holder, const std::string& fallbackName) {
     BitmapValues values;
-    values.name = Trimmed(holder.name);
+    values.name = std::string(TrimBlanks(holder.name));
     if (values.name.empty())
         values.name = fallbackName;
     values.id = holder.id;
     values.compression = holder.compression;
     values.pictureType = holder.pictureType;
     for (std::size_t k = 0; k < BitmapDepthCount; ++k)
-        values.pictures[k] = Trimmed(holder.pictures[k]);
+        values.pictures[k] = std::string(TrimBlanks(holder.pictures[k]));
     values.colorTable = holder.colorTable;
     values.transparency = holder.transparency;
     return values;
