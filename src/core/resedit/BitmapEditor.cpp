@@ -76,7 +76,6 @@ void BitmapEditor::open(int designerZoom) {
     slots_ = {};
     reported_.clear();
     open_ = true;
-    host_.setCaption(node_.text());
     if (inspector_)
         inspector_->showElement(*this, holder_, ElementBitmap);
     reportUnreadable(reading.problems);
@@ -161,7 +160,6 @@ void BitmapEditor::elementChanged(CONTROL& element) {
             project_.markChanged();
         host_.nodeChanged();
     }
-    host_.setCaption(node_.text());
     refresh();
 }
 

@@ -20,7 +20,6 @@ public:
     virtual ~BitmapEditorHost() = default;
     // A thumbnail, the selected depth, the preview or the zoom changed.
     virtual void picturesChanged() = 0;
-    virtual void setCaption(const std::string& caption) = 0;
     // The node's text or children were rewritten: views of the tree re-read them.
     virtual void nodeChanged() = 0;
 };

@@ -16,6 +16,17 @@ int DepthTop(int depth) {
 
 } // namespace
 
+std::string DepthLabel(int depth) {
+    const std::string_view caption = DepthCaptions.at(static_cast<std::size_t>(depth));
+    std::string label;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        label += caption[i];
+        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&')
+            ++i;
+    }
+    return label;
+}
+
 Rect DepthCaptionBox(int depth) {
     const int top = DepthTop(depth);
     return {StripMargin / 2, top, BitmapStripWidth - StripMargin / 2, top + CaptionHeight};

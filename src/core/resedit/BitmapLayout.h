@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillane {
@@ -17,9 +18,13 @@ inline constexpr int BitmapMinimumHeight = 260;
 inline constexpr int MinimumBitmapZoom = 1;
 inline constexpr int MaximumBitmapZoom = 10;
 
+// The window's caption.
+inline constexpr const char* BitmapCaption = "Bitmap";
 // The captions of the four depths; a label shows "&&" as one "&".
 inline constexpr std::array<std::string_view, 4> DepthCaptions = {"B&&W", "Gray 4", "Gray 16",
                                                                   "Color"};
+// The caption of a depth as its label shows it.
+std::string DepthLabel(int depth);
 
 // Where the caption and the thumbnail of a depth (0 to 3) sit, in window pixels.
 Rect DepthCaptionBox(int depth);

@@ -3,9 +3,11 @@
 #include "core/designer/FormDesignerSettings.h"
 #include "core/project/Sections.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/designer/QtPictureLoader.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
+#include "ui/resedit/TfBmp.h"
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfMenu.h"
 #include "ui/shell/ApplicationSession.h"
@@ -41,6 +43,13 @@ void ApplicationSession::registerResourceWindows() {
             QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
             window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
                                         main_->designerDisplay()));
+            return window;
+        });
+    registerResourceWindow(
+        SectionBitmaps, BitmapPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfBmp(project(), node, *pictures_, project_->inspector(),
+                                     &positions_, main_->designerDisplay().zoom);
+            QObject::connect(window, &TfBmp::bitmapChanged, project_, &TfProject::reloadTree);
             return window;
         });
     registerResourceWindow(

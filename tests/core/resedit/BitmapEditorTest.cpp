@@ -69,7 +69,6 @@ TEST_F(BitmapEditorTest, ViewingChangesNothing) {
                                .type = "4"});
     const std::string before = treeText();
     BitmapEditor& e = open(bitmap);
-    EXPECT_EQ(host.caption, "Bitmap1025");
     EXPECT_EQ(inspector.sheet.elementKind(), ElementBitmap);
     const std::vector<std::string> cells = {
         "Bitmap1025", "1025", "No Compress", "Family", " bw.bmp",
@@ -219,7 +218,6 @@ TEST_F(BitmapEditorTest, OtherEditsReachTheirChildren) {
     open(bitmap);
     ASSERT_EQ(inspector.type("Object Identifier", "Logo  "), CommitResult::Stored);
     EXPECT_EQ(bitmap.text(), "Logo");
-    EXPECT_EQ(host.caption, "Logo");
     EXPECT_EQ(inspector.cell("Object Identifier"), "Logo");
     EXPECT_TRUE(project.idsChanged);
     ASSERT_EQ(inspector.type("ID", "1300"), CommitResult::Stored);
@@ -410,6 +408,8 @@ TEST(BitmapLayoutTest, ThumbnailsAreFoundWhereTheyAreDrawn) {
         EXPECT_EQ(ThumbnailAt(box.right, box.top), std::nullopt);
         EXPECT_EQ(ThumbnailAt(box.left, box.top - 1), std::nullopt);
     }
+    EXPECT_EQ(DepthLabel(0), "B&W");
+    EXPECT_EQ(DepthLabel(3), "Color");
     EXPECT_EQ(BitmapWindowHeight(100), 260);
     EXPECT_EQ(BitmapWindowHeight(400), 400);
 }

@@ -88,11 +88,9 @@ inline void WriteBmp(const std::filesystem::path& path, int width, int height, C
 class RecordingBitmapHost : public BitmapEditorHost {
 public:
     void picturesChanged() override { ++pictures; }
-    void setCaption(const std::string& text) override { caption = text; }
     void nodeChanged() override { ++nodeChanges; }
 
     int pictures = 0;
-    std::string caption;
     int nodeChanges = 0;
 };
 
