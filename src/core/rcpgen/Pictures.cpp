@@ -1,6 +1,7 @@
 #include "core/rcpgen/Pictures.h"
 
 #include "core/project/ProjectTree.h"
+#include "core/project/TransparencyText.h"
 
 namespace quillane {
 
@@ -30,33 +31,16 @@ std::string_view PictureSet::transparency() const {
     return ChildText(list_.child(Gray16), 0, picture, "transparency");
 }
 
-namespace {
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// How many decimal numbers, separated by blanks, the text starts with (at most three).
-int leadingNumbers(std::string_view text) {
-    int count = 0;
-    std::size_t i = 0;
-    while (count < 3 && i < text.size() && isDigit(text[i])) {
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        ++count;
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-    }
-    return count;
-}
-} // namespace
-
 std::string TransparencyClause(std::string_view text) {
-    if (text == "(None)")
-        return {};
-    int numbers = leadingNumbers(text);
-    if (numbers == 0)
-        return {};
-    return (numbers == 3 ? " TRANSPARENT " : " TRANSPARENTINDEX ") + std::string(text);
+    switch (ReadTransparency(text).kind) {
+    case Transparency::Kind::Index:
+        return " TRANSPARENTINDEX " + std::string(text);
+    case Transparency::Kind::Rgb:
+        return " TRANSPARENT " + std::string(text);
+    case Transparency::Kind::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace quillane

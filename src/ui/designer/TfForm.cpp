@@ -4,6 +4,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/designer/PalmReadout.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
 #include <QApplication>
@@ -353,23 +354,11 @@ void TfForm::updateUndoCommands() {
 }
 
 void TfForm::restorePosition() {
-    QWidget* frame = parentWidget() ? parentWidget() : this;
-    if (!positions_)
-        return;
-    const WindowPlacement placement = positions_->load(FormPositionSection);
-    frame->move(placement.left, placement.top);
+    RestoreFramePosition(*this, positions_, FormPositionSection);
 }
 
 void TfForm::savePosition() {
-    if (!positions_)
-        return;
-    const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    placement.left = frame->x();
-    placement.top = frame->y();
-    placement.width = frame->width();
-    placement.height = frame->height();
-    positions_->save(FormPositionSection, placement);
+    SaveFramePosition(*this, positions_, FormPositionSection);
 }
 
 QAction* TfForm::actionForKey(const QKeyEvent& key) const {

@@ -1,6 +1,7 @@
 #include "ui/resedit/TfAlert.h"
 
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
 #include <QPaintEvent>
@@ -95,24 +96,11 @@ void TfAlert::showEvent(QShowEvent* event) {
 }
 
 void TfAlert::restorePosition() {
-    placed_ = true;
-    if (!positions_)
-        return;
-    const WindowPlacement placement = positions_->load(AlertPositionSection);
-    QWidget* frame = parentWidget() ? parentWidget() : this;
-    frame->move(placement.left, placement.top);
+    RestoreFramePosition(*this, positions_, AlertPositionSection);
 }
 
 void TfAlert::savePosition() {
-    if (!positions_)
-        return;
-    const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    placement.left = frame->x();
-    placement.top = frame->y();
-    placement.width = frame->width();
-    placement.height = frame->height();
-    positions_->save(AlertPositionSection, placement);
+    SaveFramePosition(*this, positions_, AlertPositionSection);
 }
 
 } // namespace quillane::ui

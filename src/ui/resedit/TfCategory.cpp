@@ -1,6 +1,7 @@
 #include "ui/resedit/TfCategory.h"
 
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
 #include <QCloseEvent>
@@ -68,22 +69,11 @@ void TfCategory::nodeChanged() {
 }
 
 void TfCategory::restorePosition() {
-    if (!positions_)
-        return;
-    const WindowPlacement placement = positions_->load(CategoryPositionSection);
-    parentWidget()->move(placement.left, placement.top);
+    RestoreFramePosition(*this, positions_, CategoryPositionSection);
 }
 
 void TfCategory::savePosition() {
-    if (!positions_)
-        return;
-    const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    placement.left = frame->x();
-    placement.top = frame->y();
-    placement.width = frame->width();
-    placement.height = frame->height();
-    positions_->save(CategoryPositionSection, placement);
+    SaveFramePosition(*this, positions_, CategoryPositionSection);
 }
 
 bool TfCategory::event(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "core/resedit/MenuImport.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
 #include <QContextMenuEvent>
@@ -94,11 +95,7 @@ void TfMenu::attach(TfMain& main) {
 }
 
 void TfMenu::open(const PaintDisplay& display) {
-    if (positions_) {
-        QWidget* frame = parentWidget() ? parentWidget() : this;
-        const WindowPlacement placement = positions_->load(MenuPositionSection);
-        frame->move(placement.left, placement.top);
-    }
+    RestoreFramePosition(*this, positions_, MenuPositionSection);
     designer_->setDisplay(display);
     designer_->open();
 }
@@ -198,15 +195,7 @@ void TfMenu::updateUndoCommands() {
 }
 
 void TfMenu::savePosition() {
-    if (!positions_)
-        return;
-    const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    placement.left = frame->x();
-    placement.top = frame->y();
-    placement.width = frame->width();
-    placement.height = frame->height();
-    positions_->save(MenuPositionSection, placement);
+    SaveFramePosition(*this, positions_, MenuPositionSection);
 }
 
 QAction* TfMenu::actionForKey(const QKeyEvent& key) const {

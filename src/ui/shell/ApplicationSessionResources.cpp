@@ -9,7 +9,9 @@
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfBmp.h"
 #include "ui/resedit/TfCategory.h"
+#include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfMenu.h"
+#include "ui/resedit/TfString.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
@@ -19,6 +21,13 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
+    registerResourceWindow(
+        SectionStrings, StringPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfString(project(), node, project_->inspector(), &positions_);
+            QObject::connect(window, &TfString::stringNodesReplaced, project_,
+                             &TfProject::reloadTree);
+            return window;
+        });
     registerResourceWindow(SectionAlerts, AlertPositionSection,
                            [this](ProjectNode& node) -> QWidget* {
                                auto* window = new TfAlert;
@@ -59,6 +68,13 @@ void ApplicationSession::registerResourceWindows() {
                              &TfProject::reloadTree);
             return window;
         });
+    // The header window keeps no position section: it always opens at the top of the
+    // client area, right of the project window.
+    registerResourceWindow(SectionApplication, "", [this](ProjectNode& node) -> QWidget* {
+        auto* head = new TfHead(project(), node, pictures_.get(), settings_.options);
+        QObject::connect(head, &TfHead::headerWritten, project_, &TfProject::reloadTree);
+        return head;
+    });
 }
 
 } // namespace quillane::ui
