@@ -35,6 +35,15 @@ std::string_view PictureRowCaption(std::size_t depth) {
     return {};
 }
 
+// Only regular files go to the loader: a folder is no picture, and a FIFO would keep a
+// reader waiting for ever.
+std::optional<Canvas> LoadPicture(PictureLoader& loader, const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    return loader.load(path);
+}
+
 // Why a file the loader refused is not a picture, in words for a message.
 std::string RefusalReason(const std::string& path) {
     std::error_code error;
@@ -168,7 +177,7 @@ bool BitmapEditor::acceptsValue(const CONTROL& element, std::string_view caption
     if (&element != &holder_ || value.empty() || !PictureRowDepth(caption))
         return true;
     const std::string path = pathOf(value);
-    if (loader_.load(path))
+    if (LoadPicture(loader_, path))
         return true;
     ReportMessage(MessageError,
                   Format("{%s: \"%s\" is not a picture}\n\n%s\n\nThe bitmap keeps its picture "
@@ -211,7 +220,7 @@ bool BitmapEditor::loadSlot(std::size_t depth, const std::string& name) {
         return false;
     slot.name = name;
     slot.stamp = stamp;
-    slot.picture = loader_.load(path);
+    slot.picture = LoadPicture(loader_, path);
     slot.failed = !slot.picture;
     if (slot.picture && NeedsStretch(slot.picture->width(), slot.picture->height()))
         slot.stretched = true;

@@ -29,7 +29,7 @@ std::string DepthLabel(int depth) {
 
 Rect DepthCaptionBox(int depth) {
     const int top = DepthTop(depth);
-    return {StripMargin / 2, top, BitmapStripWidth - StripMargin / 2, top + CaptionHeight};
+    return {StripMargin / 2, top, BitmapStripWidth - 2, top + CaptionHeight};
 }
 
 Rect ThumbnailBox(int depth) {

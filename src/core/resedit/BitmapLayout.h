@@ -12,7 +12,7 @@ namespace quillane {
 // The bitmap editor's window: a strip at the left with a caption above each depth's
 // thumbnail, and right of it a scroll box holding the enlarged picture of the selected depth.
 inline constexpr int ThumbnailSide = 32;
-inline constexpr int BitmapStripWidth = 48;
+inline constexpr int BitmapStripWidth = 64;
 inline constexpr int PreviewBorder = 6;
 inline constexpr int BitmapMinimumHeight = 260;
 inline constexpr int MinimumBitmapZoom = 1;

@@ -5,6 +5,7 @@
 #include "core/resedit/BitmapLayout.h"
 #include "core/resedit/BitmapTestSupport.h"
 #include "core/resedit/CategoryTestSupport.h"
+#include "support/Fifo.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "support/TestNames.h"
@@ -274,6 +275,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"text", [](const fs::path& p) { test::WriteFile(p, "BM no"); },
                                   "not in a picture format"}),
     test::CaseName);
+
+// A named pipe is never opened, neither as a stored picture nor as a typed one: no loader
+// could tell it is no picture without waiting for a writer.
+TEST_F(BitmapEditorTest, NamedPipesAreNeverOpened) {
+    test::WatchedFifo fifo(dir / "pipe.bmp");
+    ASSERT_TRUE(fifo.created());
+    BitmapEditor& e = open(add({.pictures = {"pipe.bmp", "", "", ""}}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].text.find("Picture BW: pipe.bmp"), std::string::npos);
+    EXPECT_EQ(inspector.type("Picture Color", "pipe.bmp"), CommitResult::Rejected);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_NE(messages.messages[1].text.find("not a regular file"), std::string::npos);
+    e.refresh();
+    EXPECT_FALSE(fifo.wasOpened());
+    EXPECT_TRUE(loader.requested.empty());
+}
 
 // A picture that cannot be read is reported once for its set of files, however often the
 // window repaints, also while the message itself is up; another set is reported again.
