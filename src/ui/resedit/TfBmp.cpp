@@ -2,6 +2,7 @@
 
 #include "core/resedit/BitmapLayout.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/FramePlacement.h"
 #include "ui/shell/Utf8.h"
 
 #include <QCloseEvent>
@@ -234,14 +235,8 @@ void TfBmp::savePosition() {
     if (!positions_)
         return;
     const QWidget* frame = parentWidget() ? parentWidget() : this;
-    WindowPlacement placement;
-    const QRect normal = frame->normalGeometry().isValid() && frame->isWindow()
-                             ? frame->normalGeometry()
-                             : frame->geometry();
-    placement.left = normal.x();
-    placement.top = normal.y();
-    placement.width = normal.width();
-    placement.height = normal.height();
+    // The store keeps only the state of a maximised or minimised frame, not its bounds.
+    WindowPlacement placement = FrameBounds(*this);
     placement.state = frame->isMaximized()   ? WindowState::Maximised
                       : frame->isMinimized() ? WindowState::Minimised
                                              : WindowState::Normal;
