@@ -15,10 +15,10 @@ enum RenderExit : int {
     RenderIncomplete = 2,
 };
 
-// `quillane Project.ppp --render Name out.png [--zoom N]`: draws the form, menu or category
-// of that name as its designer shows it, without a display, and writes it as a PNG file. Messages
-// go to standard error; the result is a RenderExit. The settings and the fonts are looked for where
-// the program is, `programDirectory`.
+// `quillane Project.ppp --render Name out.png [--zoom N]`: draws the form, menu, string,
+// alert or category of that name as its designer shows it, without a display, and writes it as a
+// PNG file. Messages go to standard error; the result is a RenderExit. The settings and the fonts
+// are looked for where the program is, `programDirectory`.
 int RunRenderCommand(const std::string& projectPath, const std::string& resourceName,
                      const std::string& pngPath, int zoom, const std::string& programDirectory);
 

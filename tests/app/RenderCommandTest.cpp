@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RenderFailure,
     ::testing::Values(FailureCase{"no such resource",
                                   {"--render", "Form9", "out.png"},
-                                  "no form, menu, alert or category \"Form9\""},
+                                  "no form, menu, string, alert or category \"Form9\""},
                       FailureCase{"zoom too large",
                                   {"--render", "Form1004", "out.png", "--zoom", "4"},
                                   "zoom must be 1, 2 or 3"},

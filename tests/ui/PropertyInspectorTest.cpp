@@ -29,7 +29,8 @@ protected:
             pictureRequests.append(directory + "|" + fileName);
             return pictureAnswer;
         };
-        dialogs.editLines = [this](const QStringList& lines) {
+        dialogs.editLines = [this](const QPoint& topLeft, const QString& lines) {
+            memoAt = topLeft;
             editedLines = lines;
             return linesAnswer;
         };
@@ -65,8 +66,9 @@ protected:
     PropertyInspector inspector{data.project};
     QStringList pictureRequests;
     QString pictureAnswer;
-    QStringList editedLines;
-    std::optional<QStringList> linesAnswer;
+    QPoint memoAt;
+    QString editedLines;
+    std::optional<QString> linesAnswer;
     std::optional<QString> transparencyAnswer;
     int beeps = 0;
 };
@@ -238,16 +240,21 @@ TEST_F(PropertyInspectorTest, LinesAndTransparencyDialogsFillTheCell) {
     list.items = "a,\"b c\"";
     show(list);
     select("List Items");
-    linesAnswer = QStringList{"one", "two words"};
+    linesAnswer = "one,\"two words\"";
     inspector.openCellDialog();
-    EXPECT_EQ(editedLines, (QStringList{"a", "b c"}));
+    EXPECT_EQ(editedLines, "a,\"b c\"");
+    // One pixel left of the cell, one row below its top.
+    const QRect shown = grid()->visualItemRect(grid()->item(row("List Items"), 1));
+    EXPECT_EQ(memoAt, grid()->viewport()->mapToGlobal(shown.topLeft() + QPoint(-1, 17)));
     EXPECT_EQ(list.items, "one,\"two words\"");
-    linesAnswer = QStringList{};
+    linesAnswer = "(None)";
     inspector.openCellDialog();
     EXPECT_EQ(cell("List Items"), "(None)");
     linesAnswer.reset();
+    editor.changed.clear();
     inspector.openCellDialog();
     EXPECT_EQ(list.items, "(None)");
+    EXPECT_TRUE(editor.changed.empty());
 
     CONTROL bitmap;
     bitmap.kind = ElementBitmap;

@@ -301,8 +301,4 @@ int ControlIdOfItem(std::string_view item) {
     return TextToIntDef(head.substr(0, head.find(',')), 0);
 }
 
-std::string LinesCellText(const std::vector<std::string>& lines) {
-    return lines.empty() ? std::string("(None)") : EncodeCommaText(lines);
-}
-
 } // namespace quillane

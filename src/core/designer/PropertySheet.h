@@ -101,7 +101,5 @@ private:
 // The ID an lControls item names: the number before its first comma, in its first 9
 // characters.
 int ControlIdOfItem(std::string_view item);
-// The comma text of edited lines; no lines give "(None)".
-std::string LinesCellText(const std::vector<std::string>& lines);
 
 } // namespace quillane

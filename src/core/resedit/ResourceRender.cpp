@@ -7,6 +7,8 @@
 #include "core/resedit/CategoryRecord.h"
 #include "core/resedit/MenuNodes.h"
 #include "core/resedit/MenuRender.h"
+#include "core/resedit/StringRecord.h"
+#include "core/resedit/StringTips.h"
 #include "core/shell/Format.h"
 
 namespace quillane {
@@ -18,6 +20,10 @@ FormRendering RenderResource(const Project& project, const FormRenderRequest& re
     if (const ProjectNode* menu = FindResourceNode(project.tree, SectionMenus, request.formName)) {
         result.surface = RenderMenu(*menu, request.display, request.zoom);
         result.problems = MenuProblems(*menu);
+    } else if (const ProjectNode* string =
+                   FindResourceNode(project.tree, SectionStrings, request.formName)) {
+        result.surface = RenderString(*string, request.display, request.zoom);
+        result.problems = ReadString(*string).problems;
     } else if (const ProjectNode* alert =
                    FindResourceNode(project.tree, SectionAlerts, request.formName)) {
         result.surface = RenderAlert(*alert, request.display, request.zoom);
@@ -28,7 +34,7 @@ FormRendering RenderResource(const Project& project, const FormRenderRequest& re
         result.problems = ReadCategory(*category).problems;
     } else {
         result.problems.push_back(
-            Format("There is no form, menu, alert or category \"%s\" in the project",
+            Format("There is no form, menu, string, alert or category \"%s\" in the project",
                    std::string(request.formName).c_str()));
         return result;
     }

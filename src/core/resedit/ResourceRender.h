@@ -5,9 +5,9 @@
 
 namespace quillane {
 
-// What `--render NAME` draws: the form, menu, alert or category named `request.formName`
-// (looked for in that order), as its designer shows it when it opens. `problems` names what of it
-// could not be read as stored; nothing drawn says why.
+// What `--render NAME` draws: the form, menu, string (in its Tips dialog), alert or category
+// named `request.formName` (looked for in that order), as its designer shows it when it opens.
+// `problems` names what of it could not be read as stored; nothing drawn says why.
 FormRendering RenderResource(const Project& project, const FormRenderRequest& request);
 
 } // namespace quillane

@@ -1,6 +1,7 @@
 #include "ui/project/PropertyInspector.h"
 
-#include "core/project/TextHelpers.h"
+#include "ui/resedit/TfColor.h"
+#include "ui/resedit/TfMemo.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/Utf8.h"
 
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -36,20 +36,11 @@ PropertyDialogs standardDialogs(QWidget* parent) {
         return QFileDialog::getOpenFileName(parent, "Select Picture",
                                             QDir(directory).filePath(fileName), PictureFilter);
     };
-    dialogs.editLines = [parent](const QStringList& lines) -> std::optional<QStringList> {
-        bool ok = false;
-        const QString text = QInputDialog::getMultiLineText(
-            parent, "Lines", "One item a line:", lines.join('\n'), &ok);
-        if (!ok)
-            return std::nullopt;
-        return text.isEmpty() ? QStringList() : text.split('\n');
+    dialogs.editLines = [parent](const QPoint& topLeft, const QString& lines) {
+        return EditLinesInMemo(parent, topLeft, lines);
     };
-    dialogs.editTransparency = [parent](const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString result = QInputDialog::getText(
-            parent, "Transparent", "(None), a colour index or red green blue:", QLineEdit::Normal,
-            text, &ok);
-        return ok ? std::optional<QString>(result) : std::nullopt;
+    dialogs.editTransparency = [parent](const QString& text) {
+        return PickTransparentColour(parent, text);
     };
     dialogs.beep = [] { QApplication::beep(); };
     return dialogs;
@@ -196,16 +187,12 @@ void PropertyInspector::openCellDialog() {
         break;
     }
     case RowKind::Lines: {
-        QStringList lines;
-        for (const std::string& line : DecodeCommaText(text))
-            lines.append(ToQString(line));
-        const std::optional<QStringList> edited = dialogs_.editLines(lines);
-        if (!edited)
-            break;
-        std::vector<std::string> result;
-        for (const QString& line : *edited)
-            result.push_back(FromQString(line));
-        finish(sheet_.commit(index, LinesCellText(result)));
+        // One pixel left of the cell and one row below its top.
+        const QRect cell = gProperties_->visualItemRect(gProperties_->item(row, 1));
+        const QPoint topLeft = gProperties_->viewport()->mapToGlobal(
+            QPoint(cell.left() - 1, cell.top() + gProperties_->rowHeight(row)));
+        if (const std::optional<QString> edited = dialogs_.editLines(topLeft, ToQString(text)))
+            finish(sheet_.commit(index, FromQString(*edited)));
         break;
     }
     case RowKind::Transparency:

@@ -3,7 +3,8 @@
 #include "core/designer/ElementEditor.h"
 #include "core/designer/PropertySheet.h"
 
-#include <QStringList>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -20,9 +21,10 @@ namespace quillane::ui {
 struct PropertyDialogs {
     // The picture file dialog, opened in `directory` with `fileName`: the chosen path or empty.
     std::function<QString(const QString& directory, const QString& fileName)> choosePicture;
-    // Edits the lines of a lines row; nothing when cancelled.
-    std::function<std::optional<QStringList>(const QStringList& lines)> editLines;
-    // Edits a transparency; nothing when cancelled.
+    // The pop-up memo at `topLeft` (screen coordinates) on a lines row's comma text: the
+    // edited comma text, nothing when cancelled.
+    std::function<std::optional<QString>(const QPoint& topLeft, const QString& lines)> editLines;
+    // The colour picker on a transparency; nothing when cancelled.
     std::function<std::optional<QString>(const QString& transparency)> editTransparency;
     std::function<void()> beep;
 };

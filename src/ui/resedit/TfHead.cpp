@@ -1,6 +1,6 @@
 #include "ui/resedit/TfHead.h"
 
-#include "ui/resedit/TransparencyPrompt.h"
+#include "ui/resedit/TfColor.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 
@@ -55,7 +55,7 @@ TfHead::Dialogs StandardDialogs(QWidget* parent, const std::string& projectDirec
         return dialog.selectedFiles().front();
     };
     dialogs.pickTransparency = [parent](const QString& text) {
-        return AskTransparency(parent, text);
+        return PickTransparentColour(parent, text);
     };
     return dialogs;
 }

@@ -421,10 +421,5 @@ TEST_F(PropertySheetTest, AFontWithABadIdIsReportedWhenTheDesignerOpens) {
     EXPECT_EQ(labels("Font").size(), 8u);
 }
 
-TEST(PropertyLinesTest, EditedLinesBecomeCommaText) {
-    EXPECT_EQ(LinesCellText({}), "(None)");
-    EXPECT_EQ(LinesCellText({"Hello world", "b"}), "\"Hello world\",b");
-}
-
 } // namespace
 } // namespace quillane

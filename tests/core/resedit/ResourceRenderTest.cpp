@@ -6,6 +6,7 @@
 #include "core/resedit/AlertRender.h"
 #include "core/resedit/CategoryDialog.h"
 #include "core/resedit/MenuRender.h"
+#include "core/resedit/StringTips.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@ TEST(ResourceRenderTest, ANameIsDrawnByTheDesignerOfItsSection) {
     ReadSampleProject(project);
     using Render = std::function<Canvas(const ProjectNode&, const PaintDisplay&, int)>;
     const std::pair<int, Render> kinds[] = {{SectionMenus, RenderMenu},
+                                            {SectionStrings, RenderString},
                                             {SectionAlerts, RenderAlert},
                                             {SectionCategories, RenderCategory}};
     for (const auto& [section, render] : kinds) {

@@ -5,6 +5,8 @@
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/QtPictureLoader.h"
+#include "ui/resedit/TfColor.h"
+#include "ui/resedit/WhenModal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -292,6 +294,25 @@ TEST_F(TfHeadTest, PickingATransparencyShowsItAndOkStoresIt) {
     EXPECT_EQ(test.program(ProgramLargeIcons).child(2).child(0).text(), "5");
     EXPECT_EQ(test.program(ProgramSmallIcons).child(2).child(0).text(), "(None)");
     EXPECT_EQ(test.program(ProgramSmallIcons).child(3).child(0).text(), "1");
+}
+
+// Without dialogs of the test's own, "&Pick" opens the colour picker on the field's text.
+TEST_F(TfHeadTest, PickOpensTheColourPicker) {
+    test.program(ProgramSmallIcons).child(2).child(0).setText("200 100 50");
+    TfHead window(test.project, test.program(), &pictures, options);
+    window.show();
+    QString opened;
+    test::WhenModal<TfColor>([&](TfColor& picker) {
+        opened = picker.rgbEdit()->text();
+        picker.pages()->setCurrentIndex(0);
+        picker.findChild<QPushButton*>("bOK")->click();
+    });
+    click(window, "bPickIS");
+    EXPECT_EQ(opened, "200 100 50");
+    EXPECT_EQ(find<QLineEdit>(window, "eTransSmall")->text(), "135");
+    test::WhenModal<TfColor>([](TfColor& picker) { picker.reject(); });
+    click(window, "bPickIS");
+    EXPECT_EQ(find<QLineEdit>(window, "eTransSmall")->text(), "135");
 }
 
 TEST_F(TfHeadTest, ABrokenNodeOpensWithOneMessageAndDefaults) {
