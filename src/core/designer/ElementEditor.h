@@ -3,6 +3,7 @@
 #include "core/designer/Control.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillane {
@@ -29,6 +30,17 @@ public:
     // " (kind name)" appended when the ControlType setting is on. Empty for editors without
     // a control list.
     virtual std::vector<std::string> controlList() const = 0;
+
+    // Asked before a typed text goes into the row captioned `caption` of `element`. An editor
+    // that refuses it says why (a message naming the field) and returns false; nothing is
+    // then stored and the cell keeps the text for correction. Most values need no check.
+    virtual bool acceptsValue(const CONTROL& element, std::string_view caption,
+                              const std::string& value) {
+        (void)element;
+        (void)caption;
+        (void)value;
+        return true;
+    }
 };
 
 // The inspector side, implemented by the property inspector (and by tests). Every call

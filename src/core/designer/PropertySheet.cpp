@@ -253,9 +253,12 @@ CommitResult PropertySheet::storeNumber(std::size_t row, int value) {
 }
 
 CommitResult PropertySheet::storeText(std::size_t row, std::string value) {
-    const PropertyTarget& target = cells_[row].info->target;
+    const PropertyRowInfo& info = *cells_[row].info;
+    const PropertyTarget& target = info.target;
     if (TextOf(*element_, target) == value)
         return CommitResult::Unchanged;
+    if (!editor_->acceptsValue(*element_, info.caption, value))
+        return CommitResult::Rejected;
     SetText(*element_, target, std::move(value));
     return stored(row);
 }

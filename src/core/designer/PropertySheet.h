@@ -23,7 +23,8 @@ inline constexpr std::size_t MaxPropertyText = 128;
 enum class CommitResult {
     Unchanged,
     Stored,
-    Refused, // not a number: the caller beeps; the cell shows the stored value again
+    Refused,  // not a number: the caller beeps; the cell shows the stored value again
+    Rejected, // the editor refused the text and said why; the cell keeps it for correction
 };
 
 // The property grid without its widgets: the rows of the shown element, the text of every

@@ -7,6 +7,7 @@
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/TfAlert.h"
+#include "ui/resedit/TfBmp.h"
 #include "ui/resedit/TfCategory.h"
 #include "ui/resedit/TfData.h"
 #include "ui/resedit/TfHead.h"
@@ -55,6 +56,13 @@ void ApplicationSession::registerResourceWindows() {
             QObject::connect(window, &TfMenu::menuNodesChanged, project_, &TfProject::reloadTree);
             window->open(WithViewValues(PaintDisplayFromSettings(settings_.display),
                                         main_->designerDisplay()));
+            return window;
+        });
+    registerResourceWindow(
+        SectionBitmaps, BitmapPositionSection, [this](ProjectNode& node) -> QWidget* {
+            auto* window = new TfBmp(project(), node, *pictures_, project_->inspector(),
+                                     &positions_, main_->designerDisplay().zoom);
+            QObject::connect(window, &TfBmp::bitmapChanged, project_, &TfProject::reloadTree);
             return window;
         });
     registerResourceWindow(

@@ -13,15 +13,18 @@ void RestoreFramePosition(QWidget& window, WindowPositionStore* store, const cha
 }
 
 void SaveFramePosition(const QWidget& window, WindowPositionStore* store, const char* section) {
-    if (!store)
-        return;
+    if (store)
+        store->save(section, FrameBounds(window));
+}
+
+WindowPlacement FrameBounds(const QWidget& window) {
     const QWidget* frame = window.parentWidget() ? window.parentWidget() : &window;
     WindowPlacement placement;
     placement.left = frame->x();
     placement.top = frame->y();
     placement.width = frame->width();
     placement.height = frame->height();
-    store->save(section, placement);
+    return placement;
 }
 
 } // namespace quillane::ui
