@@ -25,7 +25,11 @@ std::optional<std::string> KeepCopy(const std::string& path, const std::string& 
     std::error_code code;
     for (int number = 0; number <= MaxCopyNumber; ++number) {
         fs::path copy = stem;
-        copy += (number == 0 ? std::string() : "." + std::to_string(number)) + extension;
+        if (number > 0) {
+            copy += ".";
+            copy += std::to_string(number);
+        }
+        copy += extension;
         if (CopyToNewFile(path, copy, &code))
             return copy.string();
         if (code != std::errc::file_exists)
