@@ -2,55 +2,44 @@
 
 #include "core/designer/Canvas.h"
 #include "core/designer/DisplayColors.h"
-#include "core/designer/ElementEditor.h"
 #include "core/project/Project.h"
 #include "core/resedit/AlertRecord.h"
+#include "core/resedit/PictureDesigner.h"
 
 #include <string>
 
 namespace quillane {
 
-// What the alert designer asks of its window.
-class AlertDesignerHost {
-public:
-    virtual ~AlertDesignerHost() = default;
-    // The picture changed: show it again.
-    virtual void pictureChanged() = 0;
-    virtual void setCaption(const std::string& caption) = 0;
-    // Child nodes of the alert were replaced: views of the tree must read it anew.
-    virtual void nodesReplaced() = 0;
-};
+using AlertDesignerHost = PictureDesignerHost;
 
 // The alert designer without its window: the property holder read from the alert node, the
 // picture drawn from it, and the write-back of the inspector's edits. Opening, repainting and
 // closing never change the node; an edit writes only the values it changed.
-class AlertDesigner : public ElementEditor {
+class AlertDesigner : public PictureDesigner {
 public:
     AlertDesigner(Project& project, ProjectNode& alert, AlertDesignerHost& host);
     ~AlertDesigner() override;
     AlertDesigner(const AlertDesigner&) = delete;
     AlertDesigner& operator=(const AlertDesigner&) = delete;
 
-    const ProjectNode& alertNode() const { return alert_; }
+    const ProjectNode& resourceNode() const override { return alert_; }
     // The property inspector the holder is shown in; null for none.
-    void setInspector(ElementInspector* inspector);
-    void setDisplay(const PaintDisplay& display);
+    void setInspector(ElementInspector* inspector) override;
+    void setDisplay(const PaintDisplay& display) override;
 
     // Reads the node (naming in one message what it could not read), draws the alert and
     // shows the holder in the inspector.
-    void open();
+    void open() override;
     // Releases the inspector.
-    void close();
+    void close() override;
 
     // The window's whole client area.
-    const Canvas& picture() const { return picture_; }
+    const Canvas& picture() const override { return picture_; }
     int clientSide() const;
     const CONTROL& holder() const { return holder_; }
 
     // ElementEditor: the inspector's hand-back. Alerts have no controls.
     void elementChanged(CONTROL& element) override;
-    void selectElementById(int) override {}
-    std::vector<std::string> controlList() const override { return {}; }
 
 private:
     void repaint();

@@ -63,7 +63,7 @@ void CategoryDesigner::elementChanged(CONTROL& element) {
             project_.markIdsChanged();
         else
             project_.markChanged();
-        host_.nodeChanged();
+        host_.nodesReplaced();
     }
     host_.setCaption(node_.text());
     repaint();

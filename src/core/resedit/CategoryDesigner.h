@@ -2,29 +2,20 @@
 
 #include "core/designer/Canvas.h"
 #include "core/designer/DisplayColors.h"
-#include "core/designer/ElementEditor.h"
 #include "core/project/Project.h"
+#include "core/resedit/PictureDesigner.h"
 
 #include <string>
 #include <vector>
 
 namespace quillane {
 
-// What the category designer asks of its window.
-class CategoryDesignerHost {
-public:
-    virtual ~CategoryDesignerHost() = default;
-    // The picture was painted anew.
-    virtual void pictureChanged() = 0;
-    virtual void setCaption(const std::string& caption) = 0;
-    // The node's text or children were rewritten: views of the tree re-read them.
-    virtual void nodeChanged() = 0;
-};
+using CategoryDesignerHost = PictureDesignerHost;
 
 // The category designer without its window: the property holder of one category node and
 // the picture of the dialog. Viewing never writes; an edit handed back by the inspector
 // writes only what it changed.
-class CategoryDesigner : public ElementEditor {
+class CategoryDesigner : public PictureDesigner {
 public:
     CategoryDesigner(Project& project, ProjectNode& category, const PaintDisplay& display,
                      CategoryDesignerHost& host);
@@ -32,28 +23,26 @@ public:
     CategoryDesigner(const CategoryDesigner&) = delete;
     CategoryDesigner& operator=(const CategoryDesigner&) = delete;
 
-    const ProjectNode& categoryNode() const { return node_; }
+    const ProjectNode& resourceNode() const override { return node_; }
     // The inspector the holder is shown in; null for none.
-    void setInspector(ElementInspector* inspector);
+    void setInspector(ElementInspector* inspector) override;
 
     // Loads the holder, names in one message the fields that could not be read, shows the
     // holder in the inspector and paints.
-    void open();
+    void open() override;
     // Releases the inspector; the holder stays as it was.
-    void close();
+    void close() override;
     bool isOpen() const { return open_; }
     // New colours, zoom or red frame: the picture is painted again.
-    void setDisplay(const PaintDisplay& display);
+    void setDisplay(const PaintDisplay& display) override;
 
     const CONTROL& holder() const { return holder_; }
     // The window's whole client area.
-    const Canvas& picture() const { return picture_; }
+    const Canvas& picture() const override { return picture_; }
     int zoom() const;
 
     // ElementEditor: the inspector's hand-back. The category has no control list.
     void elementChanged(CONTROL& element) override;
-    void selectElementById(int) override {}
-    std::vector<std::string> controlList() const override { return {}; }
 
 private:
     void repaint();

@@ -2,56 +2,45 @@
 
 #include "core/designer/Canvas.h"
 #include "core/designer/DisplayColors.h"
-#include "core/designer/ElementEditor.h"
 #include "core/project/Project.h"
+#include "core/resedit/PictureDesigner.h"
 #include "core/resedit/StringRecord.h"
 
 #include <string>
 
 namespace quillane {
 
-// What the string editor asks of its window.
-class StringEditorHost {
-public:
-    virtual ~StringEditorHost() = default;
-    // The picture changed: show it again.
-    virtual void pictureChanged() = 0;
-    virtual void setCaption(const std::string& caption) = 0;
-    // Child nodes of the string were replaced: views of the tree must read it anew.
-    virtual void nodesReplaced() = 0;
-};
+using StringEditorHost = PictureDesignerHost;
 
 // The string editor without its window: the property holder read from the string node, the
 // "Tips" dialog drawn from it, and the write-back of the inspector's edits. Opening,
 // repainting and closing never change the node; an edit writes only the values it changed.
-class StringEditor : public ElementEditor {
+class StringEditor : public PictureDesigner {
 public:
     StringEditor(Project& project, ProjectNode& string, StringEditorHost& host);
     ~StringEditor() override;
     StringEditor(const StringEditor&) = delete;
     StringEditor& operator=(const StringEditor&) = delete;
 
-    const ProjectNode& stringNode() const { return string_; }
+    const ProjectNode& resourceNode() const override { return string_; }
     // The property inspector the holder is shown in; null for none.
-    void setInspector(ElementInspector* inspector);
-    void setDisplay(const PaintDisplay& display);
+    void setInspector(ElementInspector* inspector) override;
+    void setDisplay(const PaintDisplay& display) override;
 
     // Reads the node (naming in one message what it could not read), draws the dialog and
     // shows the holder in the inspector.
-    void open();
+    void open() override;
     // Releases the inspector.
-    void close();
+    void close() override;
     bool isOpen() const { return open_; }
 
     // The window's whole client area.
-    const Canvas& picture() const { return picture_; }
+    const Canvas& picture() const override { return picture_; }
     int clientSide() const;
     const CONTROL& holder() const { return holder_; }
 
     // ElementEditor: the inspector's hand-back. Strings have no controls.
     void elementChanged(CONTROL& element) override;
-    void selectElementById(int) override {}
-    std::vector<std::string> controlList() const override { return {}; }
 
 private:
     void repaint();

@@ -25,23 +25,24 @@
 namespace quillane::ui {
 
 void ApplicationSession::registerResourceWindows() {
-    registerResourceWindow(
-        SectionStrings, StringPositionSection, [this](ProjectNode& node) -> QWidget* {
-            auto* window = new TfString(project(), node, project_->inspector(), &positions_);
-            QObject::connect(window, &TfString::stringNodesReplaced, project_,
+    // The string, alert and category windows only show their designer's picture.
+    const auto pictureWindow = [this](int section, const char* positionSection, auto create) {
+        registerResourceWindow(section, positionSection, [this, create](ProjectNode& node) {
+            PictureResourceWindow* window = create(node);
+            QObject::connect(window, &PictureResourceWindow::resourceNodesReplaced, project_,
                              &TfProject::reloadTree);
-            return window;
+            return static_cast<QWidget*>(window);
         });
-    registerResourceWindow(SectionAlerts, AlertPositionSection,
-                           [this](ProjectNode& node) -> QWidget* {
-                               auto* window = new TfAlert;
-                               window->setPositionStore(&positions_);
-                               window->setInspector(project_->inspector());
-                               QObject::connect(window, &TfAlert::alertNodesReplaced, project_,
-                                                &TfProject::reloadTree);
-                               window->open(project(), node);
-                               return window;
-                           });
+    };
+    pictureWindow(SectionStrings, StringPositionSection, [this](ProjectNode& node) {
+        return new TfString(project(), node, project_->inspector(), &positions_);
+    });
+    pictureWindow(SectionAlerts, AlertPositionSection, [this](ProjectNode& node) {
+        return new TfAlert(project(), node, project_->inspector(), &positions_);
+    });
+    pictureWindow(SectionCategories, CategoryPositionSection, [this](ProjectNode& node) {
+        return new TfCategory(project(), node, project_->inspector(), &positions_);
+    });
     registerResourceWindow(
         SectionMenus, MenuPositionSection, [this](ProjectNode& node) -> QWidget* {
             auto* window = new TfMenu(project(), node);
@@ -63,13 +64,6 @@ void ApplicationSession::registerResourceWindows() {
             auto* window = new TfBmp(project(), node, *pictures_, project_->inspector(),
                                      &positions_, main_->designerDisplay().zoom);
             QObject::connect(window, &TfBmp::bitmapChanged, project_, &TfProject::reloadTree);
-            return window;
-        });
-    registerResourceWindow(
-        SectionCategories, CategoryPositionSection, [this](ProjectNode& node) -> QWidget* {
-            auto* window = new TfCategory(project(), node, project_->inspector(), &positions_);
-            QObject::connect(window, &TfCategory::categoryChanged, project_,
-                             &TfProject::reloadTree);
             return window;
         });
     // The header window keeps no position section: it always opens at the top of the

@@ -50,7 +50,7 @@ class RecordingCategoryHost : public CategoryDesignerHost {
 public:
     void pictureChanged() override { ++pictures; }
     void setCaption(const std::string& text) override { caption = text; }
-    void nodeChanged() override { ++nodeChanges; }
+    void nodesReplaced() override { ++nodeChanges; }
 
     int pictures = 0;
     std::string caption;

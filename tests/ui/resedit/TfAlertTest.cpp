@@ -85,7 +85,6 @@ protected:
 
 TEST_F(TfAlertTest, NewAlertOpensInItsDesignerAsItsCoreDrawsIt) {
     ASSERT_NE(window(), nullptr);
-    ASSERT_TRUE(window()->isOpen());
     EXPECT_EQ(&window()->resourceNode(), &alertNode());
     EXPECT_EQ(window()->windowTitle(), QString::fromStdString(alertNode().text()));
     EXPECT_EQ(session->mainWindow().findChild<TfForm*>(), nullptr) << "one designer at a time";
