@@ -49,10 +49,6 @@ void AlertDesigner::close() {
         inspector_->clearElement();
 }
 
-int AlertDesigner::clientSide() const {
-    return AlertClientSide(DisplayZoom(display_));
-}
-
 void AlertDesigner::elementChanged(CONTROL& element) {
     if (&element != &holder_ || !open_)
         return;

@@ -35,7 +35,6 @@ public:
 
     // The window's whole client area.
     const Canvas& picture() const override { return picture_; }
-    int clientSide() const;
     const CONTROL& holder() const { return holder_; }
 
     // ElementEditor: the inspector's hand-back. Alerts have no controls.

@@ -49,10 +49,6 @@ void StringEditor::close() {
         inspector_->clearElement();
 }
 
-int StringEditor::clientSide() const {
-    return StringClientSide(DisplayZoom(display_));
-}
-
 void StringEditor::elementChanged(CONTROL& element) {
     if (&element != &holder_ || !open_)
         return;

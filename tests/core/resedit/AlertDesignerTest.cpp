@@ -121,7 +121,7 @@ TEST_F(AlertDesignerTest, OpensWithTheNodesValuesInTheInspectorAndItsNameAsCapti
     EXPECT_EQ(AlertValuesOf(designer->holder()), ReadAlert(alert).values);
     EXPECT_EQ(host.captions, std::vector<std::string>{"Alert1010"});
     EXPECT_TRUE(SamePixels(designer->picture(), RenderAlert(alert, TestDisplay(2), 2)));
-    EXPECT_EQ(designer->clientSide(), designer->picture().width());
+    EXPECT_EQ(designer->picture().width(), AlertClientSide(2));
     designer->close();
     EXPECT_EQ(inspector.cleared, 1);
     EXPECT_FALSE(inspector.sheet.hasElement());
