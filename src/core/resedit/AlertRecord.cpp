@@ -194,4 +194,15 @@ AlertWrite WriteAlert(ProjectNode& alert, const AlertValues& now, const AlertVal
     return result;
 }
 
+std::string AlertProblemsMessage(const std::string& alertName,
+                                 const std::vector<std::string>& problems) {
+    std::string lines;
+    for (const std::string& problem : problems)
+        lines += (lines.empty() ? "- " : "\n- ") + problem;
+    return Format("{Alert %s has values that cannot be read}\n%s\n\nThe designer shows the "
+                  "values of a new alert for them and leaves the project unchanged until you "
+                  "edit the alert.",
+                  alertName.c_str(), lines.c_str());
+}
+
 } // namespace quillane

@@ -73,4 +73,8 @@ AlertWrite WriteAlert(ProjectNode& alert, const AlertValues& now, const AlertVal
 // that has brackets of its own keeps them.
 std::string StoredAlertLine(const std::string& line);
 
+// The message naming what could not be read of the alert, for one ReportMessage.
+std::string AlertProblemsMessage(const std::string& alertName,
+                                 const std::vector<std::string>& problems);
+
 } // namespace quillane
