@@ -38,24 +38,12 @@ protected:
 // Nodes as hand-edited files hold them, and what the designer must name of each.
 struct BrokenCase {
     std::string name;
-    AlertNodeSpec node;
+    AlertNodeShape node;
     std::vector<std::string> named;
 };
 
 class AlertViewingTest : public AlertDesignerTest,
                          public ::testing::WithParamInterface<BrokenCase> {};
-
-AlertNodeSpec Broken(std::size_t child, std::vector<std::string> value) {
-    AlertNodeSpec spec = StoredNewAlert();
-    spec.children.at(child) = std::move(value);
-    return spec;
-}
-
-AlertNodeSpec Cut(std::size_t count) {
-    AlertNodeSpec spec = StoredNewAlert();
-    spec.children.resize(count);
-    return spec;
-}
 
 // Viewing is not editing: opening, repainting at every zoom and closing leave the tree
 // byte for byte as it was and the project unchanged; what could not be read is named in
@@ -96,19 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
     Nodes, AlertViewingTest,
     ::testing::Values(
         BrokenCase{"Sound", StoredNewAlert(), {}},
-        BrokenCase{"TypeWithoutIcon", Broken(AlertTypeChild, {"7"}), {}},
-        BrokenCase{"NoChildren", Cut(0), {"the ID is missing", "the default button is missing"}},
-        BrokenCase{"OldWithoutDefaultButton", Cut(6), {"the default button is missing"}},
-        BrokenCase{"IdNotANumber", Broken(AlertIdChild, {"x1"}), {"\"x1\""}},
-        BrokenCase{"HelpNotANumber", Broken(AlertHelpChild, {"1.5"}), {"\"1.5\""}},
+        BrokenCase{"TypeWithoutIcon", WithChild(AlertTypeChild, {"7"}), {}},
+        BrokenCase{
+            "NoChildren", FirstChildren(0), {"the ID is missing", "the default button is missing"}},
+        BrokenCase{"OldWithoutDefaultButton", FirstChildren(6), {"the default button is missing"}},
+        BrokenCase{"IdNotANumber", WithChild(AlertIdChild, {"x1"}), {"\"x1\""}},
+        BrokenCase{"HelpNotANumber", WithChild(AlertHelpChild, {"1.5"}), {"\"1.5\""}},
         BrokenCase{"ButtonsNotAList",
-                   Broken(AlertButtonsChild, {"OK", "<OK>"}),
+                   WithChild(AlertButtonsChild, {"OK", "<OK>"}),
                    {"the buttons are not a list"}},
         BrokenCase{"MessageAndTypeBroken",
                    [] {
-                       AlertNodeSpec spec = Broken(AlertMessageChild, {"text"});
-                       spec.children[AlertTypeChild] = {"warning"};
-                       return spec;
+                       AlertNodeShape shape = WithChild(AlertMessageChild, {"text"});
+                       shape.children[AlertTypeChild] = {"warning"};
+                       return shape;
                    }(),
                    {"the message lines are not a list", "\"warning\""}}),
     [](const auto& info) { return info.param.name; });

@@ -27,7 +27,7 @@ AlertValues NewAlertValues(int id = 1010) {
 
 struct ReadCase {
     std::string name;
-    AlertNodeSpec node;
+    AlertNodeShape node;
     std::function<void(AlertValues&)> expected;
     std::vector<std::string> problems;
 };
@@ -42,18 +42,6 @@ TEST_P(ReadAlertTest, ReadsWhatItCanAndNamesTheRest) {
     const AlertReading reading = ReadAlert(alert);
     EXPECT_EQ(reading.values, expected);
     EXPECT_EQ(reading.problems, GetParam().problems);
-}
-
-AlertNodeSpec WithChild(std::size_t child, std::vector<std::string> value) {
-    AlertNodeSpec spec = StoredNewAlert();
-    spec.children.at(child) = std::move(value);
-    return spec;
-}
-
-AlertNodeSpec FirstChildren(std::size_t count) {
-    AlertNodeSpec spec = StoredNewAlert();
-    spec.children.resize(count);
-    return spec;
 }
 
 const auto Unchanged = [](AlertValues&) {};

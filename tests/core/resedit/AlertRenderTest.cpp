@@ -193,7 +193,7 @@ using RenderAlertTest = PainterTest;
 TEST_F(RenderAlertTest, DrawsTheNamedAlertAsItsValuesPaint) {
     test::AlertProject test;
     test.add(test::StoredNewAlert("First"));
-    test::AlertNodeSpec broken = test::StoredNewAlert("Broken");
+    test::AlertNodeShape broken = test::StoredNewAlert("Broken");
     broken.children.resize(3);
     broken.children[2] = {"3"};
     const ProjectNode& brokenNode = test.add(broken);

@@ -28,14 +28,14 @@ public:
 
 // An alert node of these children; list children are given as ">>>" followed by their
 // already stored lines.
-struct AlertNodeSpec {
+struct AlertNodeShape {
     std::string name;
     std::vector<std::vector<std::string>> children;
 };
 
-inline ProjectNode& AddAlertNode(ProjectTree& tree, const AlertNodeSpec& spec) {
-    ProjectNode& alert = tree.section(SectionAlerts).addChild(spec.name, ImageAlert);
-    for (const std::vector<std::string>& child : spec.children) {
+inline ProjectNode& AddAlertNode(ProjectTree& tree, const AlertNodeShape& shape) {
+    ProjectNode& alert = tree.section(SectionAlerts).addChild(shape.name, ImageAlert);
+    for (const std::vector<std::string>& child : shape.children) {
         ProjectNode& node = alert.addChild(child.at(0));
         for (std::size_t i = 1; i < child.size(); ++i)
             node.addChild(child[i]);
@@ -44,7 +44,7 @@ inline ProjectNode& AddAlertNode(ProjectTree& tree, const AlertNodeSpec& spec) {
 }
 
 // The alert a new project gets, stored the way its designer stores lines.
-inline AlertNodeSpec StoredNewAlert(std::string name = "Alert1010") {
+inline AlertNodeShape StoredNewAlert(std::string name = "Alert1010") {
     return {std::move(name),
             {{"1010"},
              {"0"},
@@ -55,13 +55,27 @@ inline AlertNodeSpec StoredNewAlert(std::string name = "Alert1010") {
              {"0"}}};
 }
 
+// The new alert with one child's lines replaced, as a hand-edited file may have it.
+inline AlertNodeShape WithChild(std::size_t child, std::vector<std::string> value) {
+    AlertNodeShape shape = StoredNewAlert();
+    shape.children.at(child) = std::move(value);
+    return shape;
+}
+
+// The new alert with only its first `count` children.
+inline AlertNodeShape FirstChildren(std::size_t count) {
+    AlertNodeShape shape = StoredNewAlert();
+    shape.children.resize(count);
+    return shape;
+}
+
 // An open project with its fifteen sections and nothing changed.
 struct AlertProject {
     AlertProject() {
         AddSectionNodes(project.tree);
         project.projectOpen = true;
     }
-    ProjectNode& add(const AlertNodeSpec& spec) { return AddAlertNode(project.tree, spec); }
+    ProjectNode& add(const AlertNodeShape& shape) { return AddAlertNode(project.tree, shape); }
 
     Project project;
 };
