@@ -1,6 +1,7 @@
 #include "core/resedit/AlertRecord.h"
 
 #include "core/project/TextHelpers.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 
@@ -196,13 +197,7 @@ AlertWrite WriteAlert(ProjectNode& alert, const AlertValues& now, const AlertVal
 
 std::string AlertProblemsMessage(const std::string& alertName,
                                  const std::vector<std::string>& problems) {
-    std::string lines;
-    for (const std::string& problem : problems)
-        lines += (lines.empty() ? "- " : "\n- ") + problem;
-    return Format("{Alert %s has values that cannot be read}\n%s\n\nThe designer shows the "
-                  "values of a new alert for them and leaves the project unchanged until you "
-                  "edit the alert.",
-                  alertName.c_str(), lines.c_str());
+    return UnreadablePartsMessage("Alert " + alertName, problems);
 }
 
 } // namespace quillane

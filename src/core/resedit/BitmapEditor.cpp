@@ -3,6 +3,7 @@
 #include "core/designer/PropertyRows.h"
 #include "core/project/ProjectPaths.h"
 #include "core/resedit/BitmapLayout.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
@@ -245,15 +246,8 @@ void BitmapEditor::reportFailures() {
 }
 
 void BitmapEditor::reportUnreadable(const std::vector<std::string>& problems) const {
-    if (problems.empty())
-        return;
-    std::string lines;
-    for (const std::string& line : problems)
-        lines += "\n" + line;
-    ReportMessage(MessageWarning,
-                  Format("{Bitmap %s has parts that cannot be read}\n%s\n\nDefaults are shown "
-                         "for them; the project is left unchanged until you edit the bitmap.",
-                         node_.text().c_str(), lines.c_str()));
+    if (!problems.empty())
+        ReportMessage(MessageWarning, UnreadablePartsMessage("Bitmap " + node_.text(), problems));
 }
 
 } // namespace quillane

@@ -3,6 +3,7 @@
 #include "core/designer/PaintControl.h"
 #include "core/resedit/CategoryDialog.h"
 #include "core/resedit/CategoryRecord.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 
@@ -75,15 +76,8 @@ void CategoryDesigner::repaint() {
 }
 
 void CategoryDesigner::reportUnreadable(const std::vector<std::string>& problems) const {
-    if (problems.empty())
-        return;
-    std::string lines;
-    for (const std::string& line : problems)
-        lines += "\n" + line;
-    ReportMessage(MessageWarning,
-                  Format("{Category %s has fields that cannot be read}\n%s\n\nDefaults are shown "
-                         "for them; the project is left unchanged until you edit the category.",
-                         node_.text().c_str(), lines.c_str()));
+    if (!problems.empty())
+        ReportMessage(MessageWarning, UnreadablePartsMessage("Category " + node_.text(), problems));
 }
 
 } // namespace quillane

@@ -3,6 +3,7 @@
 #include "core/project/ProjectPaths.h"
 #include "core/project/TextHelpers.h"
 #include "core/project/TransparencyText.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 
@@ -288,15 +289,8 @@ HeadReading ReadHeadFields(const ProjectNode& program) {
 }
 
 std::string UnreadableHeadMessage(const std::vector<std::string>& problems) {
-    if (problems.empty())
-        return {};
-    std::string lines;
-    for (const std::string& line : problems)
-        lines += "\n- " + line;
-    return Format("{The application header has values that cannot be read}\n%s\n\nThe window "
-                  "shows defaults for what is missing. Nothing in the project changes until you "
-                  "edit a value and press OK.",
-                  lines.c_str());
+    return problems.empty() ? std::string()
+                            : UnreadablePartsMessage("The application header", problems);
 }
 
 bool WriteHeadFields(Project& project, ProjectNode& program, const HeadFields& opened,

@@ -4,6 +4,7 @@
 #include "core/resedit/MenuImport.h"
 #include "core/resedit/MenuNodes.h"
 #include "core/resedit/MenuRender.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 #include "core/shell/WindowLayout.h"
@@ -41,13 +42,7 @@ void MenuDesigner::open() {
     const std::vector<std::string> problems = MenuProblems(menu_);
     if (problems.empty())
         return;
-    std::string lines;
-    for (const std::string& line : problems)
-        lines += "\n" + line;
-    ReportMessage(MessageWarning, Format("{Menu %s has entries that cannot be read}\n%s\n\nThey "
-                                         "show as 0 or empty and stay unchanged until you edit "
-                                         "them.",
-                                         menu_.text().c_str(), lines.c_str()));
+    ReportMessage(MessageWarning, UnreadablePartsMessage("Menu " + menu_.text(), problems));
 }
 
 void MenuDesigner::close() {

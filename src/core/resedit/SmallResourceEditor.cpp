@@ -6,6 +6,7 @@
 #include "core/resedit/HexLines.h"
 #include "core/resedit/PopupMemo.h"
 #include "core/resedit/ResourceFieldChecks.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
@@ -196,14 +197,9 @@ const SmallResourceFields& SmallResourceEditor::open() {
         problems.push_back(
             Format("the value \"%s\" is not a valid integer", opened_.integer.c_str()));
     if (!problems.empty()) {
-        std::string lines;
-        for (const std::string& line : problems)
-            lines += "\n" + line;
         const std::string kindName(TrimBlanks(SmallResourceCaption(kind_)));
         ReportMessage(MessageWarning,
-                      Format("{%s %s has fields that cannot be read}\n%s\n\nDefaults are shown "
-                             "for them; the project is left unchanged until you press OK.",
-                             kindName.c_str(), node_.text().c_str(), lines.c_str()));
+                      UnreadablePartsMessage(kindName + " " + node_.text(), problems));
     }
     return opened_;
 }

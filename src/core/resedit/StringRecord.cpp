@@ -1,6 +1,7 @@
 #include "core/resedit/StringRecord.h"
 
 #include "core/project/TextHelpers.h"
+#include "core/resedit/UnreadableParts.h"
 #include "core/shell/AsciiText.h"
 #include "core/shell/Format.h"
 
@@ -98,13 +99,7 @@ StringWrite WriteString(ProjectNode& string, const StringValues& now, const Stri
 
 std::string StringProblemsMessage(const std::string& stringName,
                                   const std::vector<std::string>& problems) {
-    std::string lines;
-    for (const std::string& problem : problems)
-        lines += (lines.empty() ? "- " : "\n- ") + problem;
-    return Format("{String %s has values that cannot be read}\n%s\n\nThe editor shows the "
-                  "values of a new string for them and leaves the project unchanged until you "
-                  "edit the string.",
-                  stringName.c_str(), lines.c_str());
+    return UnreadablePartsMessage("String " + stringName, problems);
 }
 
 } // namespace quillane

@@ -131,6 +131,9 @@ ApplicationSession::~ApplicationSession() {
     closeResourceEditor();
     build_.reset();
     main_.reset();
+    // The custom font table is the process's; a project still open leaves none of its fonts
+    // behind for whatever runs next.
+    fonts_.unloadAll();
 }
 
 Project& ApplicationSession::project() {

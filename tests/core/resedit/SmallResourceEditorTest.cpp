@@ -454,7 +454,7 @@ TEST_P(BrokenResource, OpensWithDefaultsAndOneMessage) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].kind, MessageWarning);
     const std::string& text = messages.messages[0].text;
-    EXPECT_NE(text.find(c.node[0] + " has fields that cannot be read"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.node[0] + " has values that cannot be read"), std::string::npos) << text;
     for (const std::string& part : c.named)
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     EXPECT_EQ(e.opened(), c.fields);

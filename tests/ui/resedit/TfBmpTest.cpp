@@ -14,6 +14,7 @@
 #include "ui/project/ProjectTreeModel.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/SampleSessionTest.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
@@ -159,24 +160,10 @@ TEST_F(TfBmpTest, MissingPictureIsReportedOnceAcrossRepaints) {
 
 // The sample project's bitmap opens from the tree and closes again without changing the
 // project; the inspector refuses a file that is not a picture and stores a picture.
-class TfBmpSessionTest : public ::testing::Test {
-protected:
-    TfBmpSessionTest() {
-        fs::create_directories(dir / "program");
-        fs::copy(QUILLANE_DATA_DIR, dir / "program" / "data", fs::copy_options::recursive);
-        fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
-                 fs::copy_options::recursive);
-    }
-    test::TempDir dir;
-    test::RecordingReporter reporter;
-};
+class TfBmpSessionTest : public SampleSessionTest {};
 
 TEST_F(TfBmpSessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
-    ApplicationSession session(QString::fromStdString((dir / "program").string()), "", "-x", false);
-    session.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !session.mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
-    session.openProject((dir / "Hello" / "Hello.ppp").string());
+    ApplicationSession& session = start();
     Project& project = session.project();
     ASSERT_TRUE(project.projectOpen);
     const std::string before = WriteProjectText(project.tree);

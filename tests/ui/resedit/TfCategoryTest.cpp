@@ -12,6 +12,7 @@
 #include "ui/project/ProjectTreeModel.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/SampleSessionTest.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
@@ -119,24 +120,10 @@ TEST_F(TfCategoryTest, FrameTakesAndKeepsItsPosition) {
 
 // The sample project's category opens from the tree and closes again without changing the
 // project; an edit in the inspector reaches the node and the tree re-reads it.
-class TfCategorySessionTest : public ::testing::Test {
-protected:
-    TfCategorySessionTest() {
-        fs::create_directories(dir / "program");
-        fs::copy(QUILLANE_DATA_DIR, dir / "program" / "data", fs::copy_options::recursive);
-        fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
-                 fs::copy_options::recursive);
-    }
-    test::TempDir dir;
-    test::RecordingReporter reporter;
-};
+class TfCategorySessionTest : public SampleSessionTest {};
 
 TEST_F(TfCategorySessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
-    ApplicationSession session(QString::fromStdString((dir / "program").string()), "", "-x", false);
-    session.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !session.mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
-    session.openProject((dir / "Hello" / "Hello.ppp").string());
+    ApplicationSession& session = start();
     Project& project = session.project();
     ASSERT_TRUE(project.projectOpen);
     const std::string before = WriteProjectText(project.tree);

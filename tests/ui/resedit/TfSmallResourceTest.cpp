@@ -9,6 +9,7 @@
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/SampleSessionTest.h"
 #include "ui/resedit/TfData.h"
 #include "ui/resedit/TfHex.h"
 #include "ui/resedit/TfInteger.h"
@@ -228,24 +229,10 @@ TEST_F(TfSmallResourceTest, DataFileIsChosenAndChecked) {
 
 // The sample project's four resources open from the tree beside the project window; opening,
 // repainting and closing leave the project as it was.
-class TfSmallResourceSessionTest : public ::testing::Test {
-protected:
-    TfSmallResourceSessionTest() {
-        fs::create_directories(dir / "program");
-        fs::copy(QUILLANE_DATA_DIR, dir / "program" / "data", fs::copy_options::recursive);
-        fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
-                 fs::copy_options::recursive);
-    }
-    test::TempDir dir;
-    test::RecordingReporter reporter;
-};
+class TfSmallResourceSessionTest : public SampleSessionTest {};
 
 TEST_F(TfSmallResourceSessionTest, OpenFromTheTreeAndViewingLeavesTheProjectAlone) {
-    ApplicationSession session(QString::fromStdString((dir / "program").string()), "", "-x", false);
-    session.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !session.mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
-    session.openProject((dir / "Hello" / "Hello.ppp").string());
+    ApplicationSession& session = start();
     Project& project = session.project();
     ASSERT_TRUE(project.projectOpen);
     const std::string before = WriteProjectText(project.tree);

@@ -13,6 +13,7 @@
 #include "ui/project/ProjectTreeModel.h"
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
+#include "ui/resedit/SampleSessionTest.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
@@ -125,24 +126,10 @@ TEST_F(TfStringTest, FrameTakesAndKeepsItsPosition) {
 
 // The sample project's string opens from the tree and closes again without changing the
 // project; an edit in the inspector reaches the node and the tree re-reads it.
-class TfStringSessionTest : public ::testing::Test {
-protected:
-    TfStringSessionTest() {
-        fs::create_directories(dir / "program");
-        fs::copy(QUILLANE_DATA_DIR, dir / "program" / "data", fs::copy_options::recursive);
-        fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
-                 fs::copy_options::recursive);
-    }
-    test::TempDir dir;
-    test::RecordingReporter reporter;
-};
+class TfStringSessionTest : public SampleSessionTest {};
 
 TEST_F(TfStringSessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
-    ApplicationSession session(QString::fromStdString((dir / "program").string()), "", "-x", false);
-    session.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !session.mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
-    session.openProject((dir / "Hello" / "Hello.ppp").string());
+    ApplicationSession& session = start();
     Project& project = session.project();
     ASSERT_TRUE(project.projectOpen);
     const std::string before = WriteProjectText(project.tree);

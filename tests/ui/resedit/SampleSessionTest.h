@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/shell/StatusPanels.h"
+#include "support/RecordingReporter.h"
+#include "support/TempDir.h"
+#include "ui/shell/ApplicationSession.h"
+#include "ui/shell/TfMain.h"
+
+#include <QString>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quillane::ui {
+
+// The IDE running on a copy of the sample project, with the shipped data beside its program.
+class SampleSessionTest : public ::testing::Test {
+protected:
+    SampleSessionTest() {
+        namespace fs = std::filesystem;
+        fs::create_directories(dir / "program");
+        fs::copy(QUILLANE_DATA_DIR, dir / "program" / "data", fs::copy_options::recursive);
+        fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
+                 fs::copy_options::recursive);
+    }
+
+    // Starts the IDE, waits until it has shown itself, and opens the sample.
+    ApplicationSession& start() {
+        session = std::make_unique<ApplicationSession>(
+            QString::fromStdString((dir / "program").string()), "", "-x", false);
+        session->show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !session->mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
+        session->openProject((dir / "Hello" / "Hello.ppp").string());
+        return *session;
+    }
+
+    test::TempDir dir;
+    test::RecordingReporter reporter;
+    std::unique_ptr<ApplicationSession> session;
+};
+
+} // namespace quillane::ui
