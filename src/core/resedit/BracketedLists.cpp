@@ -12,7 +12,13 @@ std::vector<std::string> ReadBracketedLines(const ProjectNode& list) {
 }
 
 std::string BracketedLine(std::string_view line) {
-    return "<" + std::string(line) + ">";
+    // Appended in steps: the optimiser misreads a chain of + here as an overlapping copy.
+    std::string text;
+    text.reserve(line.size() + 2);
+    text += '<';
+    text += line;
+    text += '>';
+    return text;
 }
 
 bool WriteBracketedLines(ProjectNode& list, const std::vector<std::string>& lines) {
