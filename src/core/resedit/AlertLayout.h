@@ -29,6 +29,7 @@ struct AlertLayout {
     // The dialog's own rectangle; its frame lies outside it. Its bottom is always row 158.
     Rect dialog;
     Rect icon;
+    int messageLeft = AlertMessageLeft;
     int messageTop = 0;
     // Each line as shown (escapes resolved), one line height apart from messageTop.
     std::vector<std::string> lines;
@@ -43,5 +44,11 @@ std::vector<std::string> WrapAlertMessage(const std::vector<std::string>& stored
 
 // Needs the built-in fonts: the message and the button widths are measured in them.
 AlertLayout LayoutAlert(const AlertValues& values);
+
+// The alert as the template preview shows it: at most ten stored lines as they are stored,
+// neither wrapped nor with their escapes resolved, the icon and the lines a little further
+// left, and every button 38 wide unless its label is 39 or wider, which then fills it. The
+// buttons keep their row below the message.
+AlertLayout LayoutPreviewAlert(const AlertValues& values);
 
 } // namespace quillane
