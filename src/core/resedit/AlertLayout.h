@@ -31,7 +31,8 @@ struct AlertLayout {
     Rect icon;
     int messageLeft = AlertMessageLeft;
     int messageTop = 0;
-    // Each line as shown (escapes resolved), one line height apart from messageTop.
+    // Each line as drawn (the designer's with their escapes resolved), one line height apart
+    // from messageTop.
     std::vector<std::string> lines;
     std::vector<AlertButtonBox> buttons;
 };
@@ -47,8 +48,8 @@ AlertLayout LayoutAlert(const AlertValues& values);
 
 // The alert as the template preview shows it: at most ten stored lines as they are stored,
 // neither wrapped nor with their escapes resolved, the icon and the lines a little further
-// left, and every button 38 wide unless its label is 39 or wider, which then fills it. The
-// buttons keep their row below the message.
+// left, and every button 38 wide unless its label is 39 or wider, which then fills it. Fewer
+// than two lines keep the room of two, as in the designer.
 AlertLayout LayoutPreviewAlert(const AlertValues& values);
 
 } // namespace quillane
