@@ -154,6 +154,15 @@ int BitmapEditor::previewHeight() const {
     return shown ? shown->height() * zoom_ : 0;
 }
 
+void BitmapEditor::setPicture(std::size_t depth, const std::string& name) {
+    if (!open_ || depth >= BitmapDepthCount)
+        return;
+    holder_.pictures[depth] = name;
+    elementChanged(holder_);
+    if (inspector_)
+        inspector_->showElement(*this, holder_, ElementBitmap);
+}
+
 void BitmapEditor::elementChanged(CONTROL& element) {
     if (!open_ || &element != &holder_)
         return;

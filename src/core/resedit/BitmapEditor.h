@@ -56,6 +56,11 @@ public:
     // A button pressed on the preview or around it zooms.
     void pressPreview(bool leftButton);
 
+    // A picture file named for a depth from outside the inspector (a picture drawn new): the
+    // node stores the name as the inspector would, the inspector shows it and the thumbnail
+    // loads it.
+    void setPicture(std::size_t depth, const std::string& name);
+
     int selectedDepth() const { return selected_; }
     int zoom() const { return zoom_; }
     // The picture a thumbnail shows; null while it shows none.
