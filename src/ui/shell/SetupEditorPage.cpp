@@ -115,12 +115,12 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     eFont_ = new QLineEdit;
     eFont_->setObjectName("eFont");
     eFont_->setReadOnly(true);
-    auto* bFont = new QPushButton("...");
-    bFont->setObjectName("bFont");
-    bFont->setFixedWidth(25);
+    auto* eFontBrowse = new QPushButton("...");
+    eFontBrowse->setObjectName("eFontBrowse");
+    eFontBrowse->setFixedWidth(25);
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(eFont_);
-    fontRow->addWidget(bFont);
+    fontRow->addWidget(eFontBrowse);
     cbSpeed_ = new QComboBox;
     cbSpeed_->setObjectName("cbSpeed");
     for (const char* item : SchemeItems)
@@ -187,7 +187,7 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     layout->addLayout(left);
     layout->addWidget(highlighting, 1);
 
-    connect(bFont, &QPushButton::clicked, this, &SetupEditorPage::chooseFont);
+    connect(eFontBrowse, &QPushButton::clicked, this, &SetupEditorPage::chooseFont);
     connect(cbSpeed_, &QComboBox::activated, this, &SetupEditorPage::chooseScheme);
     for (QCheckBox* box : {cbInsert_, cbAutoIndent_, cbUnIndents_, cbUnix_})
         connect(box, &QCheckBox::clicked, this, &SetupEditorPage::changedAtOnceToo);
