@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,18 +94,22 @@ public:
     SetupDisplayPage(const SetupContext& context, QWidget* parent)
         : SetupPage(parent), context_(context) {
         auto* colourBox = new QGroupBox("Resource Design Colors");
-        auto* colourLayout = new QFormLayout(colourBox);
+        auto* colourLayout = new QGridLayout(colourBox);
         cbPreColors_ = new QComboBox;
         cbPreColors_->setObjectName("cbPreColors");
         cbPreColors_->addItems({"Black & White", "Color"});
-        colourLayout->addRow("Predefined:", cbPreColors_);
+        colourLayout->addWidget(new QLabel("Predefined:"), 0, 0, 1, 2);
+        colourLayout->addWidget(cbPreColors_, 1, 0, 1, 2);
         for (std::size_t i = 0; i < PanelCount; ++i) {
+            const int row = static_cast<int>(i) + 2;
             panels_[i] = new ColourPanel(PanelKinds[i].name, [this, i] { choosePanelColour(i); });
-            colourLayout->addRow(PanelKinds[i].caption, panels_[i]);
+            colourLayout->addWidget(panels_[i], row, 0);
+            colourLayout->addWidget(new QLabel(PanelKinds[i].caption), row, 1);
         }
         isColor_ = new QCheckBox("Display resource in Color");
         isColor_->setObjectName("isColor");
-        colourLayout->addRow(isColor_);
+        colourLayout->addWidget(isColor_, static_cast<int>(PanelCount) + 2, 0, 1, 2);
+        colourLayout->setRowStretch(static_cast<int>(PanelCount) + 3, 1);
 
         auto* looks = new QVBoxLayout;
         for (std::size_t i = 0; i < CheckCount; ++i) {
@@ -128,6 +133,7 @@ public:
 
         eGridSize_ = new QLineEdit;
         eGridSize_->setObjectName("eGridSize");
+        eGridSize_->setMaximumWidth(60);
         eOut_ = new QLineEdit;
         eOut_->setObjectName("eOut");
         eOut_->setReadOnly(true);
@@ -165,7 +171,8 @@ public:
         isColor_->setChecked(display.isColor);
         for (std::size_t i = 0; i < CheckCount; ++i)
             checks_[i]->setChecked(display.*CheckKinds[i].member);
-        zoom_->button(display.zoom)->setChecked(true);
+        if (QAbstractButton* zoom = zoom_->button(display.zoom))
+            zoom->setChecked(true);
         eGridSize_->setText(FromUtf8View(IniIntegerText(display.gridSize)));
         outFontName_ = display.outFontName;
         outFontSize_ = display.outFontSize;
