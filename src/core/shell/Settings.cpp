@@ -226,12 +226,12 @@ SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
                                 const IntegerFieldTexts& texts) {
     Settings checked = settings;
     // In the order the keys are written, so the first bad text is where the save stops.
-    const std::tuple<IntegerField, int*, const std::string*> fields[] = {
-        {IntegerField::GridSize, &checked.display.gridSize, &texts.gridSize},
-        {IntegerField::AutoId, &checked.options.autoId, &texts.autoId},
-        {IntegerField::PipeRwBuf, &checked.pipe.rwBuf, &texts.pipeRwBuf},
-        {IntegerField::PipeTimeOut, &checked.pipe.timeOut, &texts.pipeTimeOut},
-        {IntegerField::PipeLoop, &checked.pipe.loop, &texts.pipeLoop},
+    const std::tuple<IntegerSetting, int*, const std::string*> fields[] = {
+        {IntegerSetting::GridSize, &checked.display.gridSize, &texts.gridSize},
+        {IntegerSetting::AutoId, &checked.options.autoId, &texts.autoId},
+        {IntegerSetting::PipeRwBuf, &checked.pipe.rwBuf, &texts.pipeRwBuf},
+        {IntegerSetting::PipeTimeOut, &checked.pipe.timeOut, &texts.pipeTimeOut},
+        {IntegerSetting::PipeLoop, &checked.pipe.loop, &texts.pipeLoop},
     };
     SettingsSaveResult result;
     const void* stopAt = nullptr;
@@ -256,12 +256,12 @@ std::string InvalidIntegerMessage(const std::string& text) {
 }
 
 namespace {
-struct IntegerFieldNames {
+struct IntegerSettingNames {
     const char* caption;
     const char* control;
 };
 
-constexpr IntegerFieldNames IntegerFieldTable[] = {
+constexpr IntegerSettingNames IntegerSettingTable[] = {
     {"Grid size:", "eGridSize"},
     {"Start Auto ID:", "eAutoID"},
     {"Read / Write buffer size for the pipe:", "pipe_RW_Buf"},
@@ -270,17 +270,17 @@ constexpr IntegerFieldNames IntegerFieldTable[] = {
 };
 } // namespace
 
-const char* IntegerFieldCaption(IntegerField field) {
-    return IntegerFieldTable[static_cast<int>(field)].caption;
+const char* IntegerSettingCaption(IntegerSetting field) {
+    return IntegerSettingTable[static_cast<int>(field)].caption;
 }
 
-const char* IntegerFieldControl(IntegerField field) {
-    return IntegerFieldTable[static_cast<int>(field)].control;
+const char* IntegerSettingControl(IntegerSetting field) {
+    return IntegerSettingTable[static_cast<int>(field)].control;
 }
 
-std::string InvalidIntegerMessage(const std::string& text, IntegerField field) {
+std::string InvalidIntegerMessage(const std::string& text, IntegerSetting field) {
     return InvalidIntegerMessage(text) +
-           Format("\nin the field \"%s\"", IntegerFieldCaption(field));
+           Format("\nin the field \"%s\"", IntegerSettingCaption(field));
 }
 
 } // namespace quillane

@@ -183,15 +183,15 @@ struct IntegerFieldTexts {
 IntegerFieldTexts IntegerFieldTextsOf(const Settings& settings);
 
 // The integer fields in the order their keys are written.
-enum class IntegerField { GridSize, AutoId, PipeRwBuf, PipeTimeOut, PipeLoop };
+enum class IntegerSetting { GridSize, AutoId, PipeRwBuf, PipeTimeOut, PipeLoop };
 
 // The field's label on its page ("Grid size:") and the object name of its control.
-const char* IntegerFieldCaption(IntegerField field);
-const char* IntegerFieldControl(IntegerField field);
+const char* IntegerSettingCaption(IntegerSetting field);
+const char* IntegerSettingControl(IntegerSetting field);
 
 struct SettingsSaveResult {
     std::string invalidText; // the first text that is not an integer, empty when all were
-    std::optional<IntegerField> invalidField;
+    std::optional<IntegerSetting> invalidField;
     IniWriteResult write;
     bool ok() const { return !invalidField && write.ok; }
 };
@@ -200,6 +200,6 @@ SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
 // "'%s' is not a valid integer value" for the text.
 std::string InvalidIntegerMessage(const std::string& text);
 // The same, with a second line naming the field by its label.
-std::string InvalidIntegerMessage(const std::string& text, IntegerField field);
+std::string InvalidIntegerMessage(const std::string& text, IntegerSetting field);
 
 } // namespace quillane

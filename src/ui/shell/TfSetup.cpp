@@ -142,9 +142,9 @@ void TfSetup::hideEvent(QHideEvent* event) {
         services_.hidden();
 }
 
-void TfSetup::showField(IntegerField field) {
+void TfSetup::showField(IntegerSetting field) {
     for (int index = 0; index < pages_->count(); ++index) {
-        auto* control = page(index)->findChild<QLineEdit*>(IntegerFieldControl(field));
+        auto* control = page(index)->findChild<QLineEdit*>(IntegerSettingControl(field));
         if (!control)
             continue;
         pages_->setCurrentIndex(index);

@@ -62,7 +62,7 @@ private:
     void loadPages();
     Settings collect(IntegerFieldTexts& texts) const;
     // The page of a refused field comes to the front with the field's text selected.
-    void showField(IntegerField field);
+    void showField(IntegerSetting field);
 
     SetupContext context_;
     SetupServices services_;

@@ -161,7 +161,7 @@ TEST_F(SettingsFileTest, BinaryFileGivesTheDefaults) {
 struct InvalidFieldCase {
     std::string IntegerFieldTexts::*field;
     const char* key;
-    IntegerField refused;
+    IntegerSetting refused;
     const char* caption;
 };
 
@@ -212,17 +212,17 @@ TEST_P(InvalidIntegerTest, SaveStopsAtTheBadText) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, InvalidIntegerTest,
     ::testing::Values(InvalidFieldCase{&IntegerFieldTexts::gridSize, "GridSize",
-                                       IntegerField::GridSize, "Grid size:"},
-                      InvalidFieldCase{&IntegerFieldTexts::autoId, "AutoID", IntegerField::AutoId,
+                                       IntegerSetting::GridSize, "Grid size:"},
+                      InvalidFieldCase{&IntegerFieldTexts::autoId, "AutoID", IntegerSetting::AutoId,
                                        "Start Auto ID:"},
                       InvalidFieldCase{&IntegerFieldTexts::pipeRwBuf, "pipe_RW_Buf",
-                                       IntegerField::PipeRwBuf,
+                                       IntegerSetting::PipeRwBuf,
                                        "Read / Write buffer size for the pipe:"},
                       InvalidFieldCase{&IntegerFieldTexts::pipeTimeOut, "pipe_TimeOut",
-                                       IntegerField::PipeTimeOut,
+                                       IntegerSetting::PipeTimeOut,
                                        "Time-out interval, in milliseconds:"},
                       InvalidFieldCase{&IntegerFieldTexts::pipeLoop, "pipe_Loop",
-                                       IntegerField::PipeLoop, "Loop count reading pipe:"}),
+                                       IntegerSetting::PipeLoop, "Loop count reading pipe:"}),
     test::NameEach(&InvalidFieldCase::key));
 
 TEST_F(SettingsFileTest, ValidIntegerTextsAreSavedAsTyped) {
