@@ -78,7 +78,7 @@ TEST_F(EnvironmentOptionsTest, PilrcParametersAfterOkAreWhatTheNextBuildRuns) {
     EXPECT_EQ(pilrc[1], "PilRC v2.9 patch release 10");
 }
 
-TEST_F(EnvironmentOptionsTest, CancelUndoesEditorChangesThatTookEffectAtOnce) {
+TEST_F(EnvironmentOptionsTest, CancelUndoesTheChangesThatTookEffectAtOnce) {
     start();
     ASSERT_TRUE(session->editorWindow().OpenFile(nullptr, (dir / "Hello" / "Hello.c").string()));
     TEditor* editor = session->editorWindow().activeEditor();
@@ -94,6 +94,9 @@ TEST_F(EnvironmentOptionsTest, CancelUndoesEditorChangesThatTookEffectAtOnce) {
         EXPECT_FALSE(editor->model().insertMode());
         EXPECT_EQ(editor->model().tabSize(), 8);
         EXPECT_FALSE(session->settings().editor.insertMode);
+        showPage(setup, "Display");
+        click(setup, "isColor");
+        EXPECT_FALSE(session->settings().display.isColor);
         showPage(setup, "pilrc");
         type(setup, "ePilrc", "-allowEditID");
         click(setup, "bCancel");

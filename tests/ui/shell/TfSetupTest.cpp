@@ -271,6 +271,26 @@ TEST_F(TfSetupTest, OpeningAlwaysStartsWithApplyDisabled) {
     });
 }
 
+TEST_F(TfSetupTest, FailedWriteIsReportedAndKeepsTheDialogAsItIs) {
+    namespace fs = std::filesystem;
+    fs::permissions(path(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string before = test::ReadFile(path());
+    whileOpen([&](TfSetup&) {
+        showPage("pilrc");
+        type("ePilrc", "-allowEditID");
+        click("bOK");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(applyEnabled());
+        EXPECT_EQ(text("ePilrc"), "-allowEditID");
+    });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Permission denied"), std::string::npos) << reports[0];
+    EXPECT_EQ(test::ReadFile(path()), before);
+    fs::permissions(path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
 // A refused integer: its message names the field, its page comes to the front with the
 // text selected, keys before it are written and it and those after are not.
 struct RefusedCase {
