@@ -188,15 +188,15 @@ bool PaintSession::newPicture(Size size) {
     return true;
 }
 
-bool PaintSession::canDerive(std::size_t to) const {
-    return to < slots_.size() && to != shown_ && holdsPicture(shown_) &&
-           slots_[to].unreadable.empty();
+bool PaintSession::canDerive(std::size_t from, std::size_t to) const {
+    return to < slots_.size() && to != from && holdsPicture(from) && slots_[to].unreadable.empty();
 }
 
-bool PaintSession::derive(std::size_t to, PaintDither dither) {
-    if (!canDerive(to))
+bool PaintSession::derive(std::size_t from, std::size_t to, PaintDither dither) {
+    if (!canDerive(from, to))
         return false;
-    PaintPicture derived = ConvertPicture(editor()->picture(), PaintDepthOfSlot(to), dither);
+    PaintPicture derived =
+        ConvertPicture(slots_[from].editor->picture(), PaintDepthOfSlot(to), dither);
     if (PaintEditor* there = slots_[to].editor.get())
         there->replacePicture(derived);
     else
@@ -208,7 +208,7 @@ bool PaintSession::derive(std::size_t to, PaintDither dither) {
 int PaintSession::deriveAll(PaintDither dither) {
     int derived = 0;
     for (std::size_t to = 0; to < slots_.size(); ++to)
-        if (derive(to, dither))
+        if (derive(shown_, to, dither))
             ++derived;
     return derived;
 }

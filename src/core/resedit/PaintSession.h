@@ -94,12 +94,12 @@ public:
     // an icon's size is fixed, a form bitmap's is kept within 1 to 160.
     bool newPicture(Size size);
 
-    // Whether `to` can take a picture derived from the shown one.
-    bool canDerive(std::size_t to) const;
-    // The shown picture converted into slot `to`: an edit there that undo takes back, or
+    // Whether slot `to` can take a picture derived from that of slot `from`.
+    bool canDerive(std::size_t from, std::size_t to) const;
+    // The picture of `from` converted into slot `to`: an edit there that undo takes back, or
     // a new picture where it held none.
-    bool derive(std::size_t to, PaintDither dither);
-    // Every other slot that can take one; how many were derived.
+    bool derive(std::size_t from, std::size_t to, PaintDither dither);
+    // Every other slot that can take one, from the shown picture; how many were derived.
     int deriveAll(PaintDither dither);
 
     // Writes every changed picture, asking before it overwrites a file that another program

@@ -14,10 +14,10 @@ TEST(PaintLayoutTest, EverySwatchIsFoundWhereItIsDrawn) {
         int height;
     };
     const Case cases[] = {
-        {PaintDepth::BlackWhite, 2, 24, 24},
-        {PaintDepth::Gray4, 4, 24, 24},
-        {PaintDepth::Gray16, 8, 24, 48},
-        {PaintDepth::Color, 16, 12, 192},
+        {PaintDepth::BlackWhite, 2, 24, SwatchesTop + 24},
+        {PaintDepth::Gray4, 4, 24, SwatchesTop + 24},
+        {PaintDepth::Gray16, 8, 24, SwatchesTop + 48},
+        {PaintDepth::Color, 16, 12, SwatchesTop + 192},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SwatchColumns(c.depth), c.columns);
@@ -40,9 +40,12 @@ TEST(PaintLayoutTest, PointsBesideTheSwatchesFindNone) {
         int y;
     };
     const Case cases[] = {
-        {PaintDepth::BlackWhite, 48, 0}, // right of the two swatches
-        {PaintDepth::BlackWhite, 0, 24}, // below them
-        {PaintDepth::Gray16, -1, 0},     {PaintDepth::Color, 0, 192}, {PaintDepth::Color, 192, 0},
+        {PaintDepth::BlackWhite, 48, SwatchesTop},     // right of the two swatches
+        {PaintDepth::BlackWhite, 0, SwatchesTop + 24}, // below them
+        {PaintDepth::Gray16, -1, SwatchesTop},
+        {PaintDepth::Gray16, 0, SwatchesTop - 1}, // the wells
+        {PaintDepth::Color, 0, SwatchesTop + 192},
+        {PaintDepth::Color, 192, SwatchesTop},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SwatchAt(c.depth, c.x, c.y), std::nullopt) << c.x << "," << c.y;
@@ -60,13 +63,40 @@ TEST(PaintLayoutTest, APictureOpensAtZoomEightOrAsLargeAsFits) {
         EXPECT_EQ(InitialPaintZoom(c.width, c.height), c.zoom) << c.width << "x" << c.height;
 }
 
-TEST(PaintLayoutTest, TheBackgroundWellLiesBelowAndRightOfTheDrawingColours) {
+// The wells show the two colours, the drawing one in front; the swatches mark them and the
+// see-through colour.
+TEST(PaintLayoutTest, ThePaletteMarksTheColoursInUse) {
+    const PaletteState state{PaintDepth::Gray4, 3, 1, 2};
+    const Canvas palette = DrawPalette(state);
+    ASSERT_EQ(palette.width(), PaletteWidth);
+    ASSERT_EQ(palette.height(), PaletteHeight(PaintDepth::Gray4));
     const Rect front = ForegroundWell();
     const Rect back = BackgroundWell();
-    EXPECT_GT(back.left, front.left);
-    EXPECT_GT(back.top, front.top);
-    EXPECT_FALSE(back.intersected(front).empty());
-    EXPECT_EQ(back.bottom, ColourWellsHeight);
+    EXPECT_EQ(palette.pixel(front.left + 5, front.top + 5), DepthColour(PaintDepth::Gray4, 3));
+    EXPECT_EQ(palette.pixel(back.right - 5, back.bottom - 5), DepthColour(PaintDepth::Gray4, 1));
+    EXPECT_LT(back.top, SwatchesTop);
+
+    const Rect foreground = SwatchBox(PaintDepth::Gray4, 3);
+    EXPECT_EQ(palette.pixel(foreground.left, foreground.top), White);
+    EXPECT_EQ(palette.pixel(foreground.left + 1, foreground.top + 1), Black);
+    const Rect background = SwatchBox(PaintDepth::Gray4, 1);
+    EXPECT_EQ(palette.pixel(background.left + 1, background.top + 1), Rgb(128, 128, 128));
+    const Rect plain = SwatchBox(PaintDepth::Gray4, 0);
+    EXPECT_EQ(palette.pixel(plain.left, plain.top), White);
+    EXPECT_EQ(palette.pixel(plain.right - 1, plain.bottom - 1), White);
+
+    // The see-through swatch is checkered, not its gray.
+    const Rect clear = SwatchBox(PaintDepth::Gray4, 2);
+    const Colour topLeft = palette.pixel(clear.left + 2, clear.top + 2);
+    const Colour topRight = palette.pixel(clear.right - 3, clear.top + 2);
+    EXPECT_NE(topLeft, topRight);
+    EXPECT_NE(topLeft, DepthColour(PaintDepth::Gray4, 2));
+
+    // Without a picture there are no drawing colours: no wells, no frames.
+    const Canvas idle = DrawPalette({PaintDepth::Gray4, std::nullopt, std::nullopt, std::nullopt});
+    EXPECT_EQ(idle.pixel(front.left + 5, front.top + 5), PaletteState{}.face);
+    EXPECT_EQ(idle.pixel(foreground.left + 1, foreground.top + 1),
+              DepthColour(PaintDepth::Gray4, 3));
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(PaintSessionTest, AFileThatCannotBeReadStaysClosed) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].text.find((dir / "Hello4.bmp").string()), std::string::npos);
     EXPECT_FALSE(session->unreadable(Gray4Slot).empty());
-    EXPECT_FALSE(session->canDerive(Gray4Slot));
+    EXPECT_FALSE(session->canDerive(ColorSlot, Gray4Slot));
     EXPECT_EQ(session->deriveAll(PaintDither::Nearest), 2);
     session->showSlot(Gray4Slot);
     EXPECT_FALSE(session->newPicture(session->newPictureSize()));
@@ -193,10 +193,10 @@ TEST_F(PaintSessionTest, DerivingFillsTheOtherSlots) {
     session->editor()->setForeground(7);
     session->editor()->press(3, 3);
     session->editor()->release(3, 3);
-    ASSERT_TRUE(session->derive(ColorSlot, PaintDither::Nearest));
+    ASSERT_TRUE(session->derive(Gray16Slot, ColorSlot, PaintDither::Nearest));
     session->showSlot(ColorSlot);
     EXPECT_EQ(session->editor()->picture().colourAt(3, 3), DepthColour(PaintDepth::Gray16, 7));
-    EXPECT_FALSE(session->derive(ColorSlot, PaintDither::Nearest)) << "not into itself";
+    EXPECT_FALSE(session->derive(ColorSlot, ColorSlot, PaintDither::Nearest)) << "not into itself";
 }
 
 TEST_F(PaintSessionTest, SavingWritesChangedPicturesAndCreatesNewFilesBesideTheProject) {
@@ -318,7 +318,7 @@ TEST_F(PaintSessionTest, OnlyTheShownSlotsPixelsReachTheWindow) {
     open();
     session->showSlot(BlackWhiteSlot);
     host.changed.clear();
-    session->derive(ColorSlot, PaintDither::Nearest);
+    session->derive(BlackWhiteSlot, ColorSlot, PaintDither::Nearest);
     EXPECT_TRUE(host.changed.empty());
     session->editor()->press(1, 2);
     EXPECT_EQ(host.changed, (std::vector<Rect>{{1, 2, 2, 3}}));

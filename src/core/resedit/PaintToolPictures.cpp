@@ -1,0 +1,68 @@
+#include "core/resedit/PaintToolPictures.h"
+
+#include "core/resedit/PaintTools.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr PaintDepth Depth = PaintDepth::BlackWhite;
+
+// A mark every other pixel round the box, as a selection looks.
+void DottedBox(PaintPicture& picture, int x0, int y0, int x1, int y1, int ink) {
+    for (int x = x0; x <= x1; x += 2) {
+        picture.set(x, y0, ink);
+        picture.set(x, y1, ink);
+    }
+    for (int y = y0; y <= y1; y += 2) {
+        picture.set(x0, y, ink);
+        picture.set(x1, y, ink);
+    }
+}
+
+} // namespace
+
+PaintPicture ToolPicture(PaintTool tool) {
+    PaintPicture picture(ToolPictureSide, ToolPictureSide, Depth);
+    const int ink = BlackIndex(Depth);
+    switch (tool) {
+    case PaintTool::Pencil:
+        DrawLine(picture, 3, 12, 12, 3, ink);
+        DrawLine(picture, 4, 13, 13, 4, ink);
+        DrawLine(picture, 2, 14, 3, 13, ink);
+        break;
+    case PaintTool::Eraser:
+        DrawRectangle(picture, 2, 6, 13, 11, ink);
+        FillRectangle(picture, 2, 6, 6, 11, ink);
+        break;
+    case PaintTool::Line:
+        DrawLine(picture, 2, 13, 13, 2, ink);
+        break;
+    case PaintTool::Rectangle:
+        DrawRectangle(picture, 2, 3, 13, 12, ink);
+        break;
+    case PaintTool::FilledRectangle:
+        FillRectangle(picture, 2, 3, 13, 12, ink);
+        break;
+    case PaintTool::Ellipse:
+        DrawEllipse(picture, 1, 3, 14, 12, ink);
+        break;
+    case PaintTool::FloodFill:
+        DrawRectangle(picture, 2, 5, 10, 13, ink);
+        FillRectangle(picture, 2, 9, 10, 13, ink);
+        DrawLine(picture, 12, 6, 12, 10, ink);
+        DrawLine(picture, 13, 8, 13, 11, ink);
+        break;
+    case PaintTool::ColourPicker:
+        DrawLine(picture, 2, 13, 9, 6, ink);
+        DrawLine(picture, 3, 13, 9, 7, ink);
+        DrawEllipse(picture, 9, 2, 13, 6, ink, true);
+        break;
+    case PaintTool::Select:
+        DottedBox(picture, 1, 2, 14, 13, ink);
+        break;
+    }
+    return picture;
+}
+
+} // namespace quillane
