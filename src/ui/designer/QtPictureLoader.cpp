@@ -1,12 +1,12 @@
 #include "ui/designer/QtPictureLoader.h"
 
 #include "core/shell/WholeFiles.h"
+#include "ui/shell/CanvasImages.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <algorithm>
 #include <filesystem>
 
 namespace quillane::ui {
@@ -27,15 +27,7 @@ std::optional<Canvas> QtPictureLoader::load(const std::string& path) {
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    // RGB32 is 0xFFRRGGBB, the canvas's own pixel layout, so rows copy straight across.
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    Canvas canvas(pixels.width(), pixels.height());
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const Colour*>(pixels.constScanLine(y));
-        std::copy(row, row + pixels.width(),
-                  canvas.data() + static_cast<std::ptrdiff_t>(y) * canvas.stride());
-    }
-    return canvas;
+    return CanvasOfImage(image);
 }
 
 } // namespace quillane::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/designer/Canvas.h"
+
+#include <QImage>
+
+namespace quillane::ui {
+
+// A canvas's pixels as an image of their own, and any image's pixels on a canvas. RGB32 is
+// 0xFFRRGGBB, the canvas's own layout, so rows copy straight across.
+QImage ImageOfCanvas(const Canvas& canvas);
+Canvas CanvasOfImage(const QImage& image);
+
+} // namespace quillane::ui
