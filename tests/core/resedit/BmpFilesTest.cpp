@@ -21,25 +21,46 @@ std::string Template(const std::string& name) {
     return ReadFile(fs::path(QUILLANE_DATA_DIR) / "templates" / name);
 }
 
-struct StarterFile {
-    const char* name;
+struct ShippedPicture {
+    const char* file;
     PaintDepth depth;
 };
 
-// The starter icons every new project gets, at the depth of the slot each fills.
-constexpr StarterFile StarterFiles[] = {
-    {"Quillane.bmp", PaintDepth::BlackWhite},      {"Quillane4.bmp", PaintDepth::Gray4},
-    {"Quillane16.bmp", PaintDepth::Gray16},        {"Quillane256.bmp", PaintDepth::Color},
-    {"QuillaneSmall.bmp", PaintDepth::BlackWhite}, {"QuillaneSmall4.bmp", PaintDepth::Gray4},
-    {"QuillaneSmall16.bmp", PaintDepth::Gray16},   {"QuillaneSmall256.bmp", PaintDepth::Color},
+// The starter icons every new project gets and the sample's pictures, at the depth of the
+// slot each fills; paths from the source folder.
+constexpr ShippedPicture ShippedPictures[] = {
+    {"data/templates/Quillane.bmp", PaintDepth::BlackWhite},
+    {"data/templates/Quillane4.bmp", PaintDepth::Gray4},
+    {"data/templates/Quillane16.bmp", PaintDepth::Gray16},
+    {"data/templates/Quillane256.bmp", PaintDepth::Color},
+    {"data/templates/QuillaneSmall.bmp", PaintDepth::BlackWhite},
+    {"data/templates/QuillaneSmall4.bmp", PaintDepth::Gray4},
+    {"data/templates/QuillaneSmall16.bmp", PaintDepth::Gray16},
+    {"data/templates/QuillaneSmall256.bmp", PaintDepth::Color},
+    {"examples/Hello/Hello.bmp", PaintDepth::BlackWhite},
+    {"examples/Hello/Hello4.bmp", PaintDepth::Gray4},
+    {"examples/Hello/Hello16.bmp", PaintDepth::Gray16},
+    {"examples/Hello/Hello256.bmp", PaintDepth::Color},
+    {"examples/Hello/HelloSmall.bmp", PaintDepth::BlackWhite},
+    {"examples/Hello/HelloSmall4.bmp", PaintDepth::Gray4},
+    {"examples/Hello/HelloSmall16.bmp", PaintDepth::Gray16},
+    {"examples/Hello/HelloSmall256.bmp", PaintDepth::Color},
+    {"examples/Hello/HelloPicture.bmp", PaintDepth::BlackWhite},
+    {"examples/Hello/HelloPicture4.bmp", PaintDepth::Gray4},
+    {"examples/Hello/HelloPicture16.bmp", PaintDepth::Gray16},
+    {"examples/Hello/HelloPicture256.bmp", PaintDepth::Color},
 };
 
-TEST(BmpFilesTest, StarterIconsReadAndWrittenAgainAreTheSameBytes) {
-    for (const StarterFile& starter : StarterFiles) {
-        SCOPED_TRACE(starter.name);
-        const std::string bytes = Template(starter.name);
+std::string Shipped(const ShippedPicture& picture) {
+    return ReadFile(fs::path(QUILLANE_DATA_DIR).parent_path() / picture.file);
+}
+
+TEST(BmpFilesTest, ShippedPicturesReadAndWrittenAgainAreTheSameBytes) {
+    for (const ShippedPicture& shipped : ShippedPictures) {
+        SCOPED_TRACE(shipped.file);
+        const std::string bytes = Shipped(shipped);
         ASSERT_FALSE(bytes.empty());
-        const std::optional<BmpReading> reading = ReadBmp(bytes, starter.depth);
+        const std::optional<BmpReading> reading = ReadBmp(bytes, shipped.depth);
         ASSERT_TRUE(reading);
         ASSERT_TRUE(reading->format);
         EXPECT_EQ(WriteBmp(reading->picture, &*reading->format), bytes);
@@ -48,19 +69,19 @@ TEST(BmpFilesTest, StarterIconsReadAndWrittenAgainAreTheSameBytes) {
     }
 }
 
-TEST(BmpFilesTest, StarterIconsReadAsTheirDepthsColours) {
-    // The large icons: white at the top left; the gray 4 file uses every fifth of its sixteen
-    // grays, which are the four grays' indices 0 to 3.
-    for (const StarterFile& starter : StarterFiles) {
-        SCOPED_TRACE(starter.name);
-        const std::optional<BmpReading> reading = ReadBmp(Template(starter.name), starter.depth);
+TEST(BmpFilesTest, ShippedPicturesReadAsTheirDepthsColours) {
+    // White at the top left and some black in each.
+    for (const ShippedPicture& shipped : ShippedPictures) {
+        SCOPED_TRACE(shipped.file);
+        const std::optional<BmpReading> reading = ReadBmp(Shipped(shipped), shipped.depth);
         ASSERT_TRUE(reading);
         EXPECT_EQ(reading->picture.at(0, 0), WhiteIndex);
-        std::vector<bool> used(static_cast<std::size_t>(ColourCount(starter.depth)));
+        std::vector<bool> used(static_cast<std::size_t>(ColourCount(shipped.depth)));
         for (std::uint8_t index : reading->picture.indices())
             used[index] = true;
-        EXPECT_TRUE(used[static_cast<std::size_t>(BlackIndex(starter.depth))]);
+        EXPECT_TRUE(used[static_cast<std::size_t>(BlackIndex(shipped.depth))]);
     }
+    // The gray 4 file uses every fifth of its sixteen grays: the four grays' indices 0 to 3.
     const std::optional<BmpReading> gray4 = ReadBmp(Template("Quillane4.bmp"), PaintDepth::Gray4);
     ASSERT_TRUE(gray4);
     std::vector<int> counts(4);
