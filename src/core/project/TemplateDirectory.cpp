@@ -12,6 +12,8 @@ fs::path TemplateDirectoryFor(const fs::path& settingsFile) {
 
 std::error_code PrepareTemplateDirectory(const fs::path& directory, const fs::path& shipped) {
     std::error_code error;
+    if (fs::exists(directory, error))
+        return {};
     fs::create_directories(directory, error);
     if (error)
         return error;

@@ -127,16 +127,17 @@ TEST_F(TemplateDirectoryTest, LiesBesideTheSettingsFile) {
               fs::path("/home/u/.config/quillane/Template"));
 }
 
-// The user's own changes to a shipped template survive every start.
-TEST_F(TemplateDirectoryTest, IsSeededWithTheShippedFilesItLacks) {
+// Seeded once, when it is made: the user's changes and deletions survive every later use.
+TEST_F(TemplateDirectoryTest, IsSeededWhenItIsMadeAndLeftToTheUserAfter) {
     const fs::path templates = dir / "config" / "Template";
     EXPECT_FALSE(PrepareTemplateDirectory(templates, dir / "shipped"));
     EXPECT_EQ(test::ReadFile(templates / "About.qlf"), "shipped about");
+    EXPECT_EQ(test::ReadFile(templates / "Edit.qlm"), "shipped edit");
     test::WriteFile(templates / "About.qlf", "mine");
     fs::remove(templates / "Edit.qlm");
     EXPECT_FALSE(PrepareTemplateDirectory(templates, dir / "shipped"));
     EXPECT_EQ(test::ReadFile(templates / "About.qlf"), "mine");
-    EXPECT_EQ(test::ReadFile(templates / "Edit.qlm"), "shipped edit");
+    EXPECT_FALSE(fs::exists(templates / "Edit.qlm"));
 }
 
 TEST_F(TemplateDirectoryTest, AFolderThatCannotBeMadeIsAnError) {
