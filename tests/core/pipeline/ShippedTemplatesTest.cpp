@@ -89,7 +89,7 @@ TEST_F(ShippedTemplatesTest, ThePreferencesFormKeepsItsPopupListAndDefaultButton
     import("PrefsForm.qlf");
     const Lines form =
         statementOf(test::Block(build(), "Forms"), "FORM ID PrefsForm AT (2 50 156 108)");
-    for (const std::string& line :
+    for (const char* line :
          {"DEFAULTBTNID PrefsCancelButton",
           "    CHECKBOX \"Play sounds\" ID PrefsSoundCheckbox AT (6 16 100 12) USABLE "
           "RIGHTANCHOR FONT 0 CHECKED ",
