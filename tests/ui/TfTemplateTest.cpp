@@ -219,6 +219,32 @@ TEST_F(TfTemplateTest, ImportAddsTheTemplateToTheOpenProjectOnly) {
                   {MessageInformation, "Template resource sucessful added to current project"}}));
 }
 
+struct RecordingPositions : WindowPositionStore {
+    WindowPlacement load(const std::string& section) override {
+        loaded.push_back(section);
+        return {120, 80, 300, 300};
+    }
+    void save(const std::string& section, const WindowPlacement& placement) override {
+        saved.emplace_back(section, placement);
+    }
+    std::vector<std::string> loaded;
+    std::vector<std::pair<std::string, WindowPlacement>> saved;
+};
+
+TEST_F(TfTemplateTest, TakesItsPlaceFromTemplatePositionAndGivesItBackWhenItGoes) {
+    RecordingPositions positions;
+    auto manager = std::make_unique<TfTemplate>(project, [this] { return dir.path().string(); });
+    manager->setPositionStore(&positions);
+    EXPECT_EQ(positions.loaded, (std::vector<std::string>{"TemplatePosition"}));
+    EXPECT_EQ(manager->pos(), QPoint(120, 80));
+    manager->move(150, 90);
+    manager.reset();
+    ASSERT_EQ(positions.saved.size(), 1u);
+    EXPECT_EQ(positions.saved[0].first, "TemplatePosition");
+    EXPECT_EQ(positions.saved[0].second.left, 150);
+    EXPECT_EQ(positions.saved[0].second.top, 90);
+}
+
 TEST_F(TfTemplateTest, ImportIdOffKeepsTheFormsRecordIds) {
     OptionsSettings options;
     options.importId = false;
