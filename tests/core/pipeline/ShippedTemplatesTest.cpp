@@ -141,7 +141,7 @@ TEST_F(ShippedTemplatesTest, TheDeleteAlertConfirmsWithCancelAsDefault) {
                   "    CONFIRMATION",
                   "    BEGIN",
                   "        TITLE \"Delete Record\"",
-                  "        MESSAGE \"Delete the selected record?\\n\" \\",
+                  "        MESSAGE \"Delete this record?\\n\" \\",
                   "                \"It cannot be undone.\"",
                   "        BUTTONS \"Delete\" \"Cancel\" ",
                   "    END",
