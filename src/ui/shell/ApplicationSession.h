@@ -63,6 +63,8 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // The font viewer over the project's fonts, modal.
+    void showFontViewer();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
