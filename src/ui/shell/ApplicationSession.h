@@ -10,8 +10,9 @@
 #include "core/shell/WindowPositions.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     bool closeProject();
     // The font viewer over the project's fonts, modal.
     void showFontViewer();
+    // The tool-chain check's report, modal.
+    void checkToolChain();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -80,6 +83,10 @@ public:
     void recentListsChanged() override;
 
 private:
+    // PrepareSettings, keeping the first start's note for the windows; whether the settings
+    // file existed.
+    bool prepareSettingsFile(const std::filesystem::path& data);
+    void showFirstStartNote();
     void loadSettings();
     void handleCommandLine();
     void wireCommands();
@@ -104,6 +111,7 @@ private:
     std::string argument2_;
     IniFile ini_;
     bool layoutStored_ = false;
+    std::string firstStartNote_;
     CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;
