@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "m68k-palmos-gcc: 2.95.3-kgpd (@/m68k-palmos-gcc)",
                    "prc-tools 2.2 is installed.", "A build can run."},
                   "[Compiler]\nprcTools20=0\nprcTools050=0\nprcTools22=1\n",
-                  "First start: prc-tools 2.2 found (@/m68k-palmos-gcc); the builds will run its "
-                  "tools.\n"},
+                  "First start: prc-tools 2.2 found in @; builds will use it.\n"},
         ChainCase{
             "OnlyTheOldNames",
             [](const fs::path& tools) { WriteStandInChain(tools, StandInChain::PrcTools050); },
@@ -93,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"m68k-palmos-coff-gcc: 2.7.2.2 (@/m68k-palmos-coff-gcc)",
              "prc-tools 0.5.0 is installed.", "A build can run."},
             "[Compiler]\nprcTools20=0\nprcTools050=1\nprcTools22=0\n",
-            "First start: prc-tools 0.5.0 found (@/m68k-palmos-coff-gcc); the builds will "
-            "run its tools.\n"},
+            "First start: prc-tools 0.5.0 found in @; builds will use it.\n"},
         ChainCase{"Nothing",
                   [](const fs::path&) {},
                   1,
@@ -111,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {"A build cannot run without: pilrc."},
                   "prcTools22=1",
-                  "First start: prc-tools 2.2 found (@/m68k-palmos-gcc); the builds will run its "
-                  "tools. A build cannot run without: pilrc.\n"}),
+                  "First start: prc-tools 2.2 found in @; builds will use it. A build cannot run "
+                  "without: pilrc.\n"}),
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
 TEST_F(DoctorCommandTest, LooksInThePathPageDirectoriesWhenTheSettingsSaySo) {
@@ -153,8 +151,8 @@ TEST_F(DoctorCommandTest, AFirstStartByAScriptSwitchChoosesTheInstalledToolChain
     const ProgramResult r = run({(dir / "Hello" / "Hello.ppp").string(), "-g"}, tools);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(settings().find("prcTools050=1"), std::string::npos) << settings();
-    EXPECT_NE(r.err.find("First start: prc-tools 0.5.0 found (" + tools.string() +
-                         "/m68k-palmos-coff-gcc); the builds will run its tools.\n"),
+    EXPECT_NE(r.err.find("First start: prc-tools 0.5.0 found in " + tools.string() +
+                         "; builds will use it.\n"),
               std::string::npos)
         << r.err;
 }

@@ -78,9 +78,8 @@ private:
 TEST_F(ToolChainSessionTest, TheFirstStartSetsThePrcToolsVersionAndSaysSo) {
     WriteStandInChain(tools, StandInChain::PrcTools22);
     ApplicationSession& ide = start();
-    const std::string note = "First start: prc-tools 2.2 found (" +
-                             (tools / "m68k-palmos-gcc").string() +
-                             "); the builds will run its tools.";
+    const std::string note =
+        "First start: prc-tools 2.2 found in " + tools.string() + "; builds will use it.";
     EXPECT_EQ(ide.outputWindow().lines(), std::vector<std::string>{note});
     EXPECT_EQ(ide.mainWindow().statusMessage().toStdString(), note);
     ide.show();

@@ -9,14 +9,15 @@ namespace {
 // The keys of the Compiler section's group of three version buttons.
 constexpr const char* CompilerSection = "Compiler";
 
+// Short enough for the status bar.
 std::string noteFor(const ToolChainReport& report) {
     if (report.installed == PrcToolsVersion::None)
-        return "First start: no prc-tools compiler was found on PATH. The tool-chain check "
-               "(Tools > Check Tool Chain, or quillane --doctor) tells what to install.";
+        return "First start: no prc-tools found; see Tools > Check Tool Chain.";
     const ToolStatus& compiler =
         report.tool(report.installed == PrcToolsVersion::V050 ? PalmTool::CoffGcc : PalmTool::Gcc);
-    const std::string note = "First start: " + PrcToolsName(report.installed) + " found (" +
-                             compiler.location.path + "); the builds will run its tools.";
+    const std::string note = "First start: " + PrcToolsName(report.installed) + " found in " +
+                             std::filesystem::path(compiler.location.path).parent_path().string() +
+                             "; builds will use it.";
     return report.buildCanRun() ? note : note + " " + BuildVerdict(report);
 }
 

@@ -83,8 +83,8 @@ TEST_F(FirstStartTest, TheNoteSaysWhatWasChosenAndWhatABuildStillLacks) {
     const PreparedSettings prepared = prepare();
     ASSERT_TRUE(prepared.toolChain);
     EXPECT_EQ(prepared.toolChain->note,
-              "First start: prc-tools 2.2 found (" + (dir / "bin" / "m68k-palmos-gcc").string() +
-                  "); the builds will run its tools. A build cannot run without: pilrc.");
+              "First start: prc-tools 2.2 found in " + (dir / "bin").string() +
+                  "; builds will use it. A build cannot run without: pilrc.");
     EXPECT_EQ(prepared.toolChain->report.installed, PrcToolsVersion::V22);
 }
 
@@ -92,8 +92,7 @@ TEST_F(FirstStartTest, NothingInstalledLeavesTheVersionUnset) {
     const PreparedSettings prepared = prepare();
     ASSERT_TRUE(prepared.toolChain);
     EXPECT_EQ(prepared.toolChain->note,
-              "First start: no prc-tools compiler was found on PATH. The tool-chain check "
-              "(Tools > Check Tool Chain, or quillane --doctor) tells what to install.");
+              "First start: no prc-tools found; see Tools > Check Tool Chain.");
     EXPECT_EQ(compilerSection(), "prcTools20=(none) prcTools050=(none) prcTools22=(none) ");
     // The file is still started as every start starts it.
     EXPECT_TRUE(settings.read().hasSection("ResourceBW"));
