@@ -6,17 +6,16 @@ namespace quillane {
 
 namespace {
 
-// The keys of the Compiler section's group of three version buttons.
+// The section of the three prc-tools version keys.
 constexpr const char* CompilerSection = "Compiler";
 
 // Short enough for the status bar.
 std::string noteFor(const ToolChainReport& report) {
-    if (report.installed == PrcToolsVersion::None)
+    const ToolStatus* compiler = report.compiler();
+    if (!compiler)
         return "First start: no prc-tools found; see Tools > Check Tool Chain.";
-    const ToolStatus& compiler =
-        report.tool(report.installed == PrcToolsVersion::V050 ? PalmTool::CoffGcc : PalmTool::Gcc);
     const std::string note = "First start: " + PrcToolsName(report.installed) + " found in " +
-                             std::filesystem::path(compiler.location.path).parent_path().string() +
+                             std::filesystem::path(compiler->location.path).parent_path().string() +
                              "; builds will use it.";
     return report.buildCanRun() ? note : note + " " + BuildVerdict(report);
 }

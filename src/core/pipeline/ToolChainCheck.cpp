@@ -158,19 +158,6 @@ void askVersion(ToolStatus& status, PalmTool tool, ProcessLauncher& launcher,
     status.version = versionLine(answer.output);
 }
 
-const ToolStatus* compilerOf(const ToolChainReport& report) {
-    switch (report.installed) {
-    case PrcToolsVersion::None:
-        return nullptr;
-    case PrcToolsVersion::V050:
-        return &report.tool(PalmTool::CoffGcc);
-    case PrcToolsVersion::V20:
-    case PrcToolsVersion::V22:
-        return &report.tool(PalmTool::Gcc);
-    }
-    return nullptr;
-}
-
 // gcc -v on an empty source prints the include search the compiler really uses, with the
 // directories that prc-tools' palmdev-prep wrote into its specs; -print-search-dirs would
 // name only the program and library directories.
@@ -274,6 +261,19 @@ std::vector<std::string> pathPageLines(const PathSettings& paths) {
 
 } // namespace
 
+const ToolStatus* ToolChainReport::compiler() const {
+    switch (installed) {
+    case PrcToolsVersion::None:
+        return nullptr;
+    case PrcToolsVersion::V050:
+        return &tool(PalmTool::CoffGcc);
+    case PrcToolsVersion::V20:
+    case PrcToolsVersion::V22:
+        return &tool(PalmTool::Gcc);
+    }
+    return nullptr;
+}
+
 std::string PrcToolsName(PrcToolsVersion version) {
     switch (version) {
     case PrcToolsVersion::None:
@@ -343,7 +343,7 @@ ToolChainReport CheckToolChain(ProcessLauncher& launcher, const ToolChainCheckOp
     for (PalmTool tool : toolsForBuild(report.installed))
         if (!report.tool(tool).usable())
             report.missingForBuild.push_back(report.tool(tool).name);
-    if (const ToolStatus* compiler = compilerOf(report); compiler && report.askProblem.empty())
+    if (const ToolStatus* compiler = report.compiler(); compiler && report.askProblem.empty())
         findSdk(report, *compiler, launcher, scratch.path());
     return report;
 }

@@ -57,6 +57,8 @@ struct ToolChainReport {
     std::string askProblem;                   // why the tools could not be asked at all
 
     const ToolStatus& tool(PalmTool which) const { return tools[static_cast<std::size_t>(which)]; }
+    // The compiler of the installed version; null when none is.
+    const ToolStatus* compiler() const;
     bool buildCanRun() const { return missingForBuild.empty(); }
 };
 
