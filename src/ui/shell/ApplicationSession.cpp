@@ -28,6 +28,7 @@
 #include "ui/shell/Icons.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
+#include "ui/shell/TfSetup.h"
 #include "ui/shell/Utf8.h"
 
 #include <QFileDialog>
@@ -189,6 +190,8 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::SaveProject, [this](int) { saveProject(); });
     main_->setCommandHandler(MainCommand::SaveProjectAs, [this](int) { saveProjectAs(); });
     main_->setCommandHandler(MainCommand::CloseProject, [this](int) { closeProject(); });
+    main_->setCommandHandler(MainCommand::EnvironmentOptions,
+                             [this](int) { setupDialog().exec(); });
     main_->setCommandHandler(MainCommand::NewResource,
                              [this](int kind) { project_->newResource(kind); });
     main_->setCommandHandler(MainCommand::PilotFonts, [this](int) { showFontViewer(); });
