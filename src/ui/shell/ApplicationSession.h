@@ -5,13 +5,15 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
+#include "core/project/ResourceExchange.h"
 #include "core/shell/IniFile.h"
 #include "core/shell/Settings.h"
 #include "core/shell/WindowPositions.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +31,8 @@ class DialogMessageReporter;
 class TfMain;
 class TfProject;
 class TfRes;
+class TfSetup;
+class TfTemplate;
 
 // The running IDE: the settings file, the windows and the open project, wired together.
 // It is the project file code's host, so opening, saving and closing reach the windows.
@@ -47,6 +51,7 @@ public:
     TfProject& projectWindow() { return *project_; }
     TfRes& outputWindow() { return *output_; }
     TfCode& editorWindow() { return *code_; }
+    TfTemplate& templateManager() { return *templates_; }
     Project& project();
     ProjectSession& projectSession() { return *session_; }
     const Settings& settings() const { return settings_; }
@@ -55,6 +60,8 @@ public:
     void show();
     // Replaces the file dialogs, for tests.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The Environment Options dialog, made when first asked for.
+    TfSetup& setupDialog();
     const RecentLists& recentLists() const { return recent_; }
 
     // The file commands of the main window.
@@ -63,6 +70,10 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // The font viewer over the project's fonts, modal.
+    void showFontViewer();
+    // The tool-chain check's report, modal.
+    void checkToolChain();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -78,11 +89,22 @@ public:
     void recentListsChanged() override;
 
 private:
+    // PrepareSettings, keeping the first start's note for the windows; whether the settings
+    // file existed.
+    bool prepareSettingsFile(const std::filesystem::path& data);
+    void showFirstStartNote();
     void loadSettings();
     void handleCommandLine();
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // Export, import and the template manager.
+    void wireExchange();
+    // The user's template folder, made and seeded at its first use.
+    std::string templateDirectory();
+    void exportResource(const ProjectNode& node, bool asTemplate);
+    void importResource();
+    void showTemplateManager();
     // Every resource window besides the form designer, by section.
     void registerResourceWindows();
     void registerResourceWindow(int section, const char* positionSection,
@@ -102,6 +124,7 @@ private:
     std::string argument2_;
     IniFile ini_;
     bool layoutStored_ = false;
+    std::string firstStartNote_;
     CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;
@@ -111,6 +134,8 @@ private:
     TfRes* output_ = nullptr;
     TfCode* code_ = nullptr;
     TfFind* find_ = nullptr;
+    TfTemplate* templates_ = nullptr;
+    ExportDirectories exportDirectories_;
     // While the program closes, a page the user keeps keeps the program open.
     bool exiting_ = false;
     RecentLists recent_;
@@ -127,6 +152,7 @@ private:
     std::map<int, ResourceWindowKind> resourceWindows_;
     // The open resource window besides the form designer; it implements ResourceWindow.
     QPointer<QWidget> resource_;
+    TfSetup* setup_ = nullptr; // a child of the main window
 };
 
 } // namespace quillane::ui

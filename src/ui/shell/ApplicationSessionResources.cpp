@@ -9,6 +9,7 @@
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfBmp.h"
 #include "ui/resedit/TfCategory.h"
+#include "ui/resedit/TfCustomFont.h"
 #include "ui/resedit/TfData.h"
 #include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfHex.h"
@@ -17,10 +18,7 @@
 #include "ui/resedit/TfString.h"
 #include "ui/resedit/TfStringTable.h"
 #include "ui/shell/ApplicationSession.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
-
-#include <filesystem>
 
 namespace quillane::ui {
 
@@ -49,8 +47,7 @@ void ApplicationSession::registerResourceWindows() {
             window->setInspector(project_->inspector());
             window->setPositionStore(&positions_);
             window->setOptions(&settings_.options);
-            window->setTemplateDirectory(
-                (std::filesystem::path(PathFromQString(programDirectory_)) / "Template").string());
+            window->setTemplateDirectory(templateDirectory());
             window->setFileChooser(
                 [this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
             window->attach(*main_);
@@ -92,6 +89,14 @@ void ApplicationSession::registerResourceWindows() {
     });
     registerResourceWindow(SectionInteger, "", [this, small](ProjectNode& node) {
         return small(new TfInteger(project(), node, !settings_.options.resourceId));
+    });
+    // The custom font dialog keeps no position either.
+    registerResourceWindow(SectionFonts, "", [this](ProjectNode& node) -> QWidget* {
+        auto* window = new TfCustomFont(project(), node, !settings_.options.resourceId);
+        window->setFileChooser([this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+        window->setPreview([this] { showFontViewer(); });
+        QObject::connect(window, &TfCustomFont::fontWritten, project_, &TfProject::reloadTree);
+        return window;
     });
 }
 
