@@ -80,6 +80,11 @@ Rect FillRectangle(PaintPicture& picture, int x0, int y0, int x1, int y1, int in
 // Drawing Curves", 2012).
 Rect DrawEllipse(PaintPicture& picture, int x0, int y0, int x1, int y1, int index, bool filled) {
     const Rect box = BoxOf(Limited(x0), Limited(y0), Limited(x1), Limited(y1));
+    // The stepping below starts from the middle row and needs a width of two to get there.
+    if (box.width() == 1 || box.height() == 1) {
+        picture.fill(box, index);
+        return Changed(picture, box);
+    }
     long long left = box.left;
     long long right = box.right - 1;
     long long a = right - left;
@@ -116,8 +121,10 @@ Rect DrawEllipse(PaintPicture& picture, int x0, int y0, int x1, int y1, int inde
             error += dx += b1;
         }
     } while (left <= right);
-    // A box one or two pixels wide ends the loop before the tips are reached.
-    while (lower - upper < b) {
+    // A narrow box ends the loop before the tips are reached: the rest are straight up and
+    // down. `lower` and `upper` are the next rows to draw, so the tips themselves are drawn
+    // too (the first pass may repeat the last pixels drawn above, which changes nothing).
+    while (lower - upper <= b) {
         plot(lower++, left - 1, right + 1);
         plot(upper--, left - 1, right + 1);
     }

@@ -68,7 +68,7 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     const fs::path data = fs::path(PathFromQString(programDirectory_)) / "data";
     // A settings file that a command without windows started holds no window layout yet,
     // and the first start of the windows arranges them all the same.
-    layoutStored_ = PrepareSettingsFile(ini_, data) && ini_.hasSection(ProjectPositionSection);
+    layoutStored_ = prepareSettingsFile(data) && ini_.hasSection(ProjectPositionSection);
     std::string fontError;
     if (!LoadBuiltInFonts(data.string(), &fontError))
         ShowPlainMessage(fontError);
@@ -126,6 +126,8 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
 
     registerResourceWindows();
     wireCommands();
+    wireExchange();
+    showFirstStartNote();
 }
 
 ApplicationSession::~ApplicationSession() {
@@ -194,6 +196,7 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::NewResource,
                              [this](int kind) { project_->newResource(kind); });
     main_->setCommandHandler(MainCommand::PilotFonts, [this](int) { showFontViewer(); });
+    main_->setCommandHandler(MainCommand::CheckToolChain, [this](int) { checkToolChain(); });
     QObject::connect(project_, &TfProject::projectChanged, main_.get(),
                      [this] { projectTreeChanged(); });
     QObject::connect(project_, &TfProject::closeResourceEditorsRequested, main_.get(),
@@ -393,6 +396,9 @@ std::string ApplicationSession::showFileDialog(const FileDialogRequest& request,
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = DialogFilter(request.filter).split(";;");
+    if (request.filterIndex < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(request.filterIndex)]);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(PathToQString(request.defaultExtension.substr(1)));
     if (!request.fileName.empty())

@@ -5,6 +5,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
+#include "core/project/ResourceExchange.h"
 #include "core/shell/IniFile.h"
 #include "core/shell/Settings.h"
 #include "core/shell/WindowPositions.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,7 @@ class TfMain;
 class TfProject;
 class TfRes;
 class TfSetup;
+class TfTemplate;
 
 // The running IDE: the settings file, the windows and the open project, wired together.
 // It is the project file code's host, so opening, saving and closing reach the windows.
@@ -48,6 +51,7 @@ public:
     TfProject& projectWindow() { return *project_; }
     TfRes& outputWindow() { return *output_; }
     TfCode& editorWindow() { return *code_; }
+    TfTemplate& templateManager() { return *templates_; }
     Project& project();
     ProjectSession& projectSession() { return *session_; }
     const Settings& settings() const { return settings_; }
@@ -68,6 +72,8 @@ public:
     bool closeProject();
     // The font viewer over the project's fonts, modal.
     void showFontViewer();
+    // The tool-chain check's report, modal.
+    void checkToolChain();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -83,11 +89,22 @@ public:
     void recentListsChanged() override;
 
 private:
+    // PrepareSettings, keeping the first start's note for the windows; whether the settings
+    // file existed.
+    bool prepareSettingsFile(const std::filesystem::path& data);
+    void showFirstStartNote();
     void loadSettings();
     void handleCommandLine();
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // Export, import and the template manager.
+    void wireExchange();
+    // The user's template folder, made and seeded at its first use.
+    std::string templateDirectory();
+    void exportResource(const ProjectNode& node, bool asTemplate);
+    void importResource();
+    void showTemplateManager();
     // Every resource window besides the form designer, by section.
     void registerResourceWindows();
     void registerResourceWindow(int section, const char* positionSection,
@@ -107,6 +124,7 @@ private:
     std::string argument2_;
     IniFile ini_;
     bool layoutStored_ = false;
+    std::string firstStartNote_;
     CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;
@@ -116,6 +134,8 @@ private:
     TfRes* output_ = nullptr;
     TfCode* code_ = nullptr;
     TfFind* find_ = nullptr;
+    TfTemplate* templates_ = nullptr;
+    ExportDirectories exportDirectories_;
     // While the program closes, a page the user keeps keeps the program open.
     bool exiting_ = false;
     RecentLists recent_;
