@@ -50,6 +50,8 @@ public:
     const PaintDisplay& display() const { return display_; }
     // The icon as the device shows it, at the display's zoom.
     Canvas preview(IconSize size, std::size_t depth) const;
+    // The picture files were written meanwhile: the previews read them again.
+    void reloadPictures() { reloadPreviews(); }
     // The picture the preview shows, as loaded; none before a file was loaded for it.
     const Canvas* picture(IconSize size, std::size_t depth) const;
 

@@ -1,7 +1,10 @@
 #include "ui/resedit/TfBmp.h"
 
 #include "core/resedit/BitmapLayout.h"
+#include "core/resedit/PaintSession.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/resedit/QtPictureClipboard.h"
+#include "ui/resedit/TfPaint.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Utf8.h"
 
@@ -14,8 +17,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace quillane::ui {
 
@@ -58,7 +63,7 @@ const QCursor& ZoomCursor() {
 TfBmp::TfBmp(Project& project, ProjectNode& bitmap, PictureLoader& loader,
              ElementInspector* inspector, WindowPositionStore* positions, int designerZoom,
              QWidget* parent)
-    : QWidget(parent), positions_(positions) {
+    : QWidget(parent), project_(project), positions_(positions) {
     setObjectName("fBmp");
     setWindowTitle(BitmapCaption);
 
@@ -79,10 +84,19 @@ TfBmp::TfBmp(Project& project, ProjectNode& bitmap, PictureLoader& loader,
     preview_->installEventFilter(this);
     scrollBox_->setWidget(preview_);
 
+    editButton_ = new QPushButton("&Edit");
+    editButton_->setObjectName("bEdit");
+    editButton_->setFixedWidth(BitmapStripWidth - 8);
+    connect(editButton_, &QPushButton::clicked, this, &TfBmp::editPicture);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 4);
+    column->addWidget(strip_, 1);
+    column->addWidget(editButton_, 0, Qt::AlignHCenter);
+
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(strip_);
+    layout->addLayout(column);
     layout->addWidget(scrollBox_, 1);
 
     BitmapEditorHost& host = *this;
@@ -111,6 +125,19 @@ void TfBmp::closeDesigner() {
 
 const QImage& TfBmp::shownPicture(int depth) const {
     return images_.at(static_cast<std::size_t>(depth));
+}
+
+void TfBmp::editPicture() {
+    const BitmapValues values = BitmapValuesOf(editor_->holder(), editor_->bitmapNode().text());
+    TfPaint paint(BitmapPaintTarget(project_, values),
+                  static_cast<std::size_t>(editor_->selectedDepth()), ApplicationPaintClipboard(),
+                  this);
+    paint.setPictureCreated([this](std::size_t depth, const std::string& path) {
+        EnterBitmapPicture(*editor_, depth, project_, path);
+    });
+    // The thumbnails show what was saved at once, not at the next repaint.
+    connect(&paint, &TfPaint::picturesSaved, this, [this] { editor_->refresh(); });
+    paint.exec();
 }
 
 void TfBmp::picturesChanged() {
@@ -195,6 +222,16 @@ bool TfBmp::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::MouseButtonDblClick:
+        if (watched == strip_) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (const std::optional<int> depth = ThumbnailAt(at.x(), at.y())) {
+                editor_->clickThumbnail(*depth);
+                editPicture();
+            }
+            return true;
+        }
+        break;
     case QEvent::MouseMove:
         if (watched == strip_) {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

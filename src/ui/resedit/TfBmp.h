@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class QPushButton;
 class QScrollArea;
 
 namespace quillane::ui {
@@ -16,7 +17,8 @@ namespace quillane::ui {
 // The bitmap editor window: the four depths' thumbnails in a strip at the left, the
 // selected one enlarged in a scroll box. A click on a thumbnail selects its depth; a button
 // pressed on the preview zooms it, the left one in, any other out. The values are edited in
-// the property inspector.
+// the property inspector. "Edit", or a double click on a thumbnail, draws the selected depth's
+// picture in the pixel editor.
 class TfBmp : public QWidget, public ResourceWindow, private BitmapEditorHost {
     Q_OBJECT
 public:
@@ -37,10 +39,15 @@ public:
     QWidget* strip() const { return strip_; }
     QScrollArea* scrollBox() const { return scrollBox_; }
     QWidget* preview() const { return preview_; }
+    QPushButton* editButton() const { return editButton_; }
     // The pictures as shown, for tests and screenshots; null images where none is.
     const QImage& shownPicture(int depth) const;
     // The size "BitmapPosition" gave the frame, once it has one.
     QSize sizeHint() const override;
+
+    // The pixel editor on the selected depth's picture, modal; a depth without a file offers
+    // a new picture, which a save names in the node.
+    void editPicture();
 
 signals:
     // An edit rewrote the node: the project window's tree should re-read it.
@@ -62,9 +69,11 @@ private:
     void restorePosition();
     void savePosition();
 
+    Project& project_;
     WindowPositionStore* positions_ = nullptr;
     std::unique_ptr<BitmapEditor> editor_;
     QWidget* strip_ = nullptr;
+    QPushButton* editButton_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     QWidget* preview_ = nullptr;
     std::array<QImage, BitmapDepthCount> images_;

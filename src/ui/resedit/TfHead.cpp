@@ -1,6 +1,9 @@
 #include "ui/resedit/TfHead.h"
 
+#include "core/resedit/PaintSession.h"
+#include "ui/resedit/QtPictureClipboard.h"
 #include "ui/resedit/TfColor.h"
+#include "ui/resedit/TfPaint.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 
@@ -64,7 +67,8 @@ TfHead::Dialogs StandardDialogs(QWidget* parent, const std::string& projectDirec
 
 TfHead::TfHead(Project& project, ProjectNode& program, PictureLoader* pictures,
                const OptionsSettings& options, QWidget* parent)
-    : QWidget(parent), program_(program), options_(options), projectDirectory_(project.directory) {
+    : QWidget(parent), project_(project), program_(program), options_(options),
+      projectDirectory_(project.directory) {
     setObjectName("TfHead");
     setWindowTitle("Application Header");
     dialogs_ = StandardDialogs(this, projectDirectory_);
@@ -185,9 +189,12 @@ QWidget* TfHead::buildIconGroup(IconSize size) {
         auto* browseButton = new QPushButton("...");
         browseButton->setObjectName(numbered(large ? "cBrowse" : "cBrowseSmall", depth));
         grid->addWidget(browseButton, r, 2);
+        auto* editButton = new QPushButton("Edit");
+        editButton->setObjectName(numbered(large ? "cEdit" : "cEditSmall", depth));
+        grid->addWidget(editButton, r, 3);
         row.preview = new QLabel;
         row.preview->setObjectName(numbered(large ? "Image" : "sImage", depth));
-        grid->addWidget(row.preview, r, 3);
+        grid->addWidget(row.preview, r, 4);
         connect(row.path, &QLineEdit::textEdited, this, [this, size, depth](const QString& text) {
             editor_->setPicturePath(size, depth, PathFromQString(text));
             showPreviews();
@@ -196,6 +203,8 @@ QWidget* TfHead::buildIconGroup(IconSize size) {
                 [this, size, depth] { editor_->finishPicturePath(size, depth); });
         connect(browseButton, &QPushButton::clicked, this,
                 [this, size, depth] { browse(size, depth); });
+        connect(editButton, &QPushButton::clicked, this,
+                [this, size, depth] { editIcon(size, depth); });
     }
     const int r = static_cast<int>(IconDepthCount);
     grid->addWidget(new QLabel("Transparent"), r, 0);
@@ -248,6 +257,21 @@ void TfHead::browse(IconSize size, std::size_t depth) {
     edit->setText(chosen);
     editor_->choosePicture(size, depth, PathFromQString(chosen));
     showPreviews();
+}
+
+void TfHead::editIcon(IconSize size, std::size_t depth) {
+    TfPaint paint(IconPaintTarget(project_, editor_->fields().icon(size), size), depth,
+                  ApplicationPaintClipboard(), this);
+    paint.setPictureCreated([this, size](std::size_t slot, const std::string& path) {
+        EnterIconPicture(*editor_, size, slot, project_, path);
+        group(size).rows[slot].path->setText(
+            PathToQString(editor_->fields().icon(size).paths[slot]));
+    });
+    connect(&paint, &TfPaint::picturesSaved, this, [this] {
+        editor_->reloadPictures();
+        showPreviews();
+    });
+    paint.exec();
 }
 
 void TfHead::pick(IconSize size) {

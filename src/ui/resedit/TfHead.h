@@ -43,6 +43,10 @@ public:
     void applyDisplay(const PaintDisplay& display) override;
     void closeDesigner() override;
 
+    // The pixel editor on an icon's picture, modal; a depth without a file offers a new
+    // picture, which a save enters into the icon's edit.
+    void editIcon(IconSize size, std::size_t depth);
+
     // The two buttons: OK writes back what changed; both close the window.
     void ok();
     void cancel();
@@ -80,6 +84,7 @@ private:
     IconGroup& group(IconSize size) { return groups_[static_cast<std::size_t>(size)]; }
     void closeWindow();
 
+    Project& project_;
     ProjectNode& program_;
     const OptionsSettings& options_;
     std::string projectDirectory_;

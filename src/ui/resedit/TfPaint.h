@@ -69,14 +69,14 @@ public:
     void derive(std::size_t from, std::size_t to);
     void deriveAll();
     void paste();
+    // Escape and closing: a gesture in progress ends first; unsaved changes are asked about.
+    void reject() override;
 
 signals:
     // A save wrote picture files: windows that show them read them again.
     void picturesSaved();
 
 protected:
-    // Escape ends a gesture first; closing asks about unsaved changes.
-    void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -15,12 +15,15 @@
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/SampleSessionTest.h"
+#include "ui/resedit/TfPaint.h"
+#include "ui/resedit/WhenModal.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -111,6 +114,55 @@ TEST_F(TfBmpTest, ThumbnailsSelectAndTheButtonsZoom) {
         << "a small one shows at its own size";
     window.closeDesigner();
     EXPECT_FALSE(inspector.sheet().hasElement());
+    EXPECT_TRUE(reporter.silent());
+}
+
+// "Edit" draws the selected depth's picture; what a save writes the thumbnails show at once.
+// A depth without a file offers a new picture of a chosen size, named after the bitmap,
+// which the save enters in the node: only then has the project changed.
+TEST_F(TfBmpTest, EditDrawsTheSelectedDepthAndNamesANewPictureInTheNode) {
+    TfBmp window(project, *bitmap, loader, &inspector, &positions, 1);
+    window.show();
+    window.editor().clickThumbnail(3);
+    bool opened = false;
+    test::WhenModal<TfPaint>([&](TfPaint& paint) {
+        opened = true;
+        EXPECT_EQ(paint.session().slot(), 3u);
+        PaintEditor& editor = *paint.session().editor();
+        EXPECT_EQ(editor.picture().width(), 64);
+        editor.press(0, 0);
+        editor.release(0, 0);
+        EXPECT_TRUE(paint.save());
+        paint.reject();
+    });
+    window.editButton()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(window.shownPicture(3).pixel(0, 0), Black);
+    EXPECT_EQ(window.shownPicture(3).pixel(1, 0), Green);
+    EXPECT_FALSE(project.resourcesChanged) << "the node names the same file";
+
+    window.editor().clickThumbnail(1);
+    opened = false;
+    test::WhenModal<TfPaint>([&](TfPaint& paint) {
+        opened = true;
+        EXPECT_EQ(paint.session().editor(), nullptr);
+        std::vector<QSize> suggested;
+        paint.setDialogs({[&](const QSize& size) {
+            suggested.push_back(size);
+            return std::optional<QSize>(QSize(24, 12));
+        }});
+        paint.findChild<QPushButton*>("bNewPicture")->click();
+        EXPECT_EQ(suggested, std::vector<QSize>{QSize(20, 10)}) << "the size of a picture it has";
+        EXPECT_FALSE(project.resourcesChanged);
+        EXPECT_TRUE(paint.save());
+        paint.reject();
+    });
+    window.editButton()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(bitmap->child(BitmapPicturesChild).child(1).text(), "Bitmap1025_4.bmp");
+    EXPECT_TRUE(fs::exists(dir / "Bitmap1025_4.bmp"));
+    EXPECT_TRUE(project.resourcesChanged);
+    EXPECT_EQ(window.shownPicture(1).size(), QSize(24, 12));
     EXPECT_TRUE(reporter.silent());
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/project/ProjectLines.h"
 #include "core/rcpgen/TestProject.h"
+#include "core/resedit/PaintSession.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/resedit/TfColor.h"
+#include "ui/resedit/TfPaint.h"
 #include "ui/resedit/WhenModal.h"
 
 #include <QApplication>
@@ -275,6 +277,63 @@ TEST_F(TfHeadTest, TypingAPathReloadsThePreviewAndWarnsWhenDone) {
     edit->setFocus();
     find<QLineEdit>(*window, "cSmallIconPath3")->setFocus();
     EXPECT_EQ(reporter.messages.size(), 1u);
+}
+
+// "Edit" opens the pixel editor on the icon of its row, large 32 x 32 or small 15 x 9; what
+// it saves the previews show.
+TEST_F(TfHeadTest, EditDrawsTheIconOfItsRow) {
+    auto window = open();
+    const std::string before = projectText();
+    ASSERT_NE(window->editor()->picture(LargeIcon, 3), nullptr);
+    ASSERT_NE(window->editor()->picture(LargeIcon, 3)->pixel(0, 0), Black);
+    struct Case {
+        const char* button;
+        std::size_t slot;
+        QSize size;
+    };
+    const Case cases[] = {{"cEdit4", 3, {32, 32}}, {"cEditSmall1", 0, {15, 9}}};
+    for (const Case& c : cases) {
+        bool opened = false;
+        test::WhenModal<TfPaint>([&](TfPaint& paint) {
+            opened = true;
+            EXPECT_EQ(paint.session().slot(), c.slot);
+            PaintEditor& editor = *paint.session().editor();
+            EXPECT_EQ(QSize(editor.picture().width(), editor.picture().height()), c.size);
+            paint.session().setTool(PaintTool::FloodFill);
+            editor.press(0, 0);
+            EXPECT_TRUE(paint.save());
+            paint.reject();
+        });
+        click(*window, c.button);
+        EXPECT_TRUE(opened) << c.button;
+    }
+    // The large colour icon was filled black from its corner: its preview reads the file again.
+    EXPECT_EQ(window->editor()->picture(LargeIcon, 3)->pixel(0, 0), Black);
+    EXPECT_EQ(projectText(), before) << "saving an icon edits no field";
+    EXPECT_FALSE(test.project.resourcesChanged);
+}
+
+// A depth without a file gets a new picture named as the starter icons are; its row shows
+// the name, and OK writes it into the node.
+TEST_F(TfHeadTest, ANewIconIsNamedInItsRowAndOkStoresIt) {
+    test.project.name = "Demo";
+    test.program(ProgramSmallIcons).child(1).setText("");
+    fs::remove(dir / "DemoSmall4.bmp");
+    auto window = open();
+    test::WhenModal<TfPaint>([&](TfPaint& paint) {
+        EXPECT_EQ(paint.session().editor(), nullptr);
+        paint.newPicture();
+        EXPECT_TRUE(paint.save());
+        paint.reject();
+    });
+    click(*window, "cEditSmall2");
+    EXPECT_EQ(find<QLineEdit>(*window, "cSmallIconPath2")->text(), "DemoSmall4.bmp");
+    ASSERT_NE(window->editor()->picture(SmallIcon, 1), nullptr);
+    EXPECT_EQ(window->editor()->picture(SmallIcon, 1)->width(), 15);
+    EXPECT_FALSE(test.project.resourcesChanged) << "nothing reaches the node before OK";
+    window->ok();
+    EXPECT_EQ(test.program(ProgramSmallIcons).child(1).text(), "DemoSmall4.bmp");
+    EXPECT_TRUE(test.project.resourcesChanged);
 }
 
 TEST_F(TfHeadTest, PickingATransparencyShowsItAndOkStoresIt) {
