@@ -65,4 +65,38 @@ PaintPicture ToolPicture(PaintTool tool) {
     return picture;
 }
 
+PaintPicture TurnPicture(PaintTurn turn) {
+    const int ink = BlackIndex(Depth);
+    switch (turn) {
+    case PaintTurn::FlipHorizontal: {
+        // A solid triangle, its outline mirrored across a dotted axis.
+        PaintPicture picture(ToolPictureSide, ToolPictureSide, Depth);
+        for (int y = 1; y < ToolPictureSide; y += 2)
+            picture.set(7, y, ink);
+        DrawLine(picture, 5, 3, 1, 12, ink);
+        DrawLine(picture, 1, 12, 5, 12, ink);
+        DrawLine(picture, 5, 3, 5, 12, ink);
+        FloodFill(picture, 4, 10, ink);
+        DrawLine(picture, 9, 3, 13, 12, ink);
+        DrawLine(picture, 9, 12, 13, 12, ink);
+        DrawLine(picture, 9, 3, 9, 12, ink);
+        return picture;
+    }
+    case PaintTurn::FlipVertical:
+        return RotatedClockwise(TurnPicture(PaintTurn::FlipHorizontal));
+    case PaintTurn::RotateClockwise: {
+        // Three quarters of a circle, the arrow at its end pointing the way round.
+        PaintPicture picture(ToolPictureSide, ToolPictureSide, Depth);
+        DrawEllipse(picture, 2, 3, 13, 14, ink);
+        FillRectangle(picture, 8, 0, 15, 7, WhiteIndex);
+        DrawLine(picture, 8, 1, 10, 3, ink);
+        DrawLine(picture, 10, 3, 8, 5, ink);
+        return picture;
+    }
+    case PaintTurn::RotateCounterClockwise:
+        return FlippedHorizontally(TurnPicture(PaintTurn::RotateClockwise));
+    }
+    return PaintPicture(ToolPictureSide, ToolPictureSide, Depth);
+}
+
 } // namespace quillane

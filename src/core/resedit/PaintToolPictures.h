@@ -7,7 +7,11 @@ namespace quillane {
 
 inline constexpr int ToolPictureSide = 16;
 
-// The tool bar's picture of a tool, drawn in black and white with the tools themselves.
+// The tool bar's pictures, drawn in black and white with the tools themselves: of a tool,
+// and of the flips and quarter turns.
 PaintPicture ToolPicture(PaintTool tool);
+
+enum class PaintTurn { FlipHorizontal, FlipVertical, RotateClockwise, RotateCounterClockwise };
+PaintPicture TurnPicture(PaintTurn turn);
 
 } // namespace quillane

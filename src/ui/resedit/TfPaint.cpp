@@ -7,6 +7,7 @@
 #include "ui/resedit/PaintArea.h"
 #include "ui/resedit/PaintSwatches.h"
 #include "ui/shell/CanvasImages.h"
+#include "ui/shell/Icons.h"
 #include "ui/shell/Text.h"
 
 #include <QAction>
@@ -78,8 +79,8 @@ QString SlotName(std::size_t slot) {
     return QString::fromStdString(DepthLabel(static_cast<int>(slot)));
 }
 
-QIcon ToolIcon(PaintTool tool) {
-    return QIcon(QPixmap::fromImage(ImageOfCanvas(ToolPicture(tool).toCanvas())));
+QIcon IconOf(const PaintPicture& picture) {
+    return QIcon(QPixmap::fromImage(ImageOfCanvas(picture.toCanvas())));
 }
 
 // The picture at its own size, as the device shows it pixel for pixel.
@@ -292,7 +293,7 @@ QToolBar* TfPaint::buildToolBar() {
     bar->setIconSize(QSize(ToolPictureSide, ToolPictureSide));
     tools_ = new QActionGroup(this);
     for (const ToolEntry& entry : Tools) {
-        auto* item = bar->addAction(ToolIcon(entry.tool), entry.caption);
+        auto* item = bar->addAction(IconOf(ToolPicture(entry.tool)), entry.caption);
         item->setObjectName(entry.name);
         item->setCheckable(true);
         tools_->addAction(item);
@@ -300,11 +301,25 @@ QToolBar* TfPaint::buildToolBar() {
                 [this, tool = entry.tool] { session_->setTool(tool); });
     }
     bar->addSeparator();
-    for (const char* name : {"mUndo", "mRedo", "mCut", "mCopy", "mPaste"})
-        bar->addAction(action(name));
+    for (const char* name : {"mUndo", "mRedo", "mCut", "mCopy", "mPaste"}) {
+        QAction* item = action(name);
+        // The main window's pictures of the same commands.
+        const QByteArray icon = "edit-" + QByteArray(name + 1).toLower();
+        item->setIcon(ThemedIcon(icon.constData(), icon.constData()));
+        bar->addAction(item);
+    }
     bar->addSeparator();
-    for (const char* name : {"mFlipHorizontal", "mFlipVertical", "mRotateRight", "mRotateLeft"})
-        bar->addAction(action(name));
+    const std::pair<const char*, PaintTurn> turns[] = {
+        {"mFlipHorizontal", PaintTurn::FlipHorizontal},
+        {"mFlipVertical", PaintTurn::FlipVertical},
+        {"mRotateRight", PaintTurn::RotateClockwise},
+        {"mRotateLeft", PaintTurn::RotateCounterClockwise},
+    };
+    for (const auto& [name, turn] : turns) {
+        QAction* item = action(name);
+        item->setIcon(IconOf(TurnPicture(turn)));
+        bar->addAction(item);
+    }
     bar->addSeparator();
     zoomBox_ = new QSpinBox;
     zoomBox_->setObjectName("eZoom");

@@ -1,6 +1,7 @@
 #include "core/resedit/PaintToolPictures.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quillane {
 namespace {

@@ -105,6 +105,16 @@ TEST_F(TfPaintTest, OpensOnTheSamplesLargeIconAtZoomEight) {
     EXPECT_TRUE(window->toolAction(PaintTool::Pencil)->isChecked());
     EXPECT_FALSE(window->action("mSave")->isEnabled());
     EXPECT_FALSE(window->action("mUndo")->isEnabled());
+
+    // Looking changes nothing: closing asks nothing and writes nothing.
+    const std::string bytes = ReadFile(dir / "Hello256.bmp");
+    window->depths()->setCurrentIndex(0);
+    window->setZoom(3);
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.silent());
+    EXPECT_EQ(ReadFile(dir / "Hello256.bmp"), bytes);
+    EXPECT_FALSE(fs::exists(dir / "Hello256.~bm"));
 }
 
 // The pixels under the mouse take the drawing colour; undo gives every pixel back exactly,
