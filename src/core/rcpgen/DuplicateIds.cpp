@@ -245,19 +245,15 @@ std::vector<DuplicateId> FindDuplicateIds(const ProjectTree& tree,
     return Finder(tree, options).run();
 }
 
-std::string DuplicateIdLine(std::string_view projectFile, const DuplicateId& duplicate) {
-    return std::string(projectFile) + ": warning: " + duplicate.message;
-}
-
-std::vector<std::string> DuplicateIdWarnings(const Project& project,
-                                             const GeneratorOptions& options) {
+std::vector<DuplicateIdWarning> DuplicateIdWarnings(const Project& project,
+                                                    const GeneratorOptions& options) {
     const std::string file = project.path.empty()
                                  ? project.name + ".ppp"
                                  : std::filesystem::path(project.path).filename().string();
-    std::vector<std::string> lines;
-    for (const DuplicateId& duplicate : FindDuplicateIds(project.tree, options))
-        lines.push_back(DuplicateIdLine(file, duplicate));
-    return lines;
+    std::vector<DuplicateIdWarning> warnings;
+    for (DuplicateId& duplicate : FindDuplicateIds(project.tree, options))
+        warnings.push_back({file + ": warning: " + duplicate.message, std::move(duplicate.object)});
+    return warnings;
 }
 
 } // namespace quillane

@@ -27,11 +27,15 @@ struct DuplicateId {
 // the header. Values that are not numbers are left to the generator, which reports them.
 std::vector<DuplicateId> FindDuplicateIds(const ProjectTree& tree, const GeneratorOptions& options);
 
-// The clash as a line of the error list: "Hello.ppp: warning: " and the message.
-std::string DuplicateIdLine(std::string_view projectFile, const DuplicateId& duplicate);
+// A clash as a line of the error list, "Hello.ppp: warning: " and the message, with the
+// object it leads to.
+struct DuplicateIdWarning {
+    std::string line;
+    ObjectRef object;
+};
 
-// The error-list lines of every clash of the project, for the build, -g and --doctor.
-std::vector<std::string> DuplicateIdWarnings(const Project& project,
-                                             const GeneratorOptions& options);
+// Every clash of the project, for the build, -g and --doctor.
+std::vector<DuplicateIdWarning> DuplicateIdWarnings(const Project& project,
+                                                    const GeneratorOptions& options);
 
 } // namespace quillane

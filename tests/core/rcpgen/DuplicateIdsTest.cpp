@@ -202,11 +202,13 @@ TEST(DuplicateIdsTest, TheLinesAreWarningsOfTheProjectFile) {
     Project& project = sound.test.project;
     sound.test.addString("Note", "1100", {"x"});
     project.path = "/projects/Demo/Demo.ppp";
-    EXPECT_EQ(DuplicateIdWarnings(project, {}),
-              std::vector<std::string>{
-                  "Demo.ppp: warning: String Note shares the ID 1100 with String Greeting"});
+    const std::vector<DuplicateIdWarning> warnings = DuplicateIdWarnings(project, {});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].line,
+              "Demo.ppp: warning: String Note shares the ID 1100 with String Greeting");
+    EXPECT_EQ(PathText(warnings[0].object), "String Note");
     project.path.clear();
-    EXPECT_EQ(DuplicateIdWarnings(project, {}).at(0).substr(0, 9), "Demo.ppp:");
+    EXPECT_EQ(DuplicateIdWarnings(project, {}).at(0).line.substr(0, 9), "Demo.ppp:");
 }
 
 } // namespace
