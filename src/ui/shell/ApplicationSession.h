@@ -2,6 +2,7 @@
 
 #include "core/designer/Canvas.h"
 #include "core/designer/CustomFontTable.h"
+#include "core/project/ObjectRef.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
@@ -10,8 +11,8 @@
 #include "core/shell/WindowPositions.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,10 @@ private:
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // An entry of the error list that names an object: its designer, with the control or
+    // menu item selected, and the node selected in the project tree. False when the tree
+    // no longer holds the object.
+    bool openObject(const ObjectRef& object);
     // Every resource window besides the form designer, by section.
     void registerResourceWindows();
     void registerResourceWindow(int section, const char* positionSection,
