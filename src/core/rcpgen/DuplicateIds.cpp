@@ -7,6 +7,9 @@
 #include "core/rcpgen/IdNameMap.h"
 #include "core/rcpgen/ScriptRecord.h"
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -15,25 +18,35 @@ namespace quillane {
 
 namespace {
 
-// An object as the walk meets it; views into the tree, which does not change meanwhile.
+// An object as the walk meets it, at most a menu item below its resource; views into the
+// tree, which does not change meanwhile. Every object of the project is one, so it is small.
 struct Seen {
     int section = SectionApplication;
     std::size_t resource = 0;
     std::string_view resourceName;
-    std::vector<std::size_t> path;
+    std::size_t depth = 0;
+    std::array<std::size_t, 2> path{};
     std::string_view nodeKind;
     std::string_view nodeName;
 
+    static Seen of(int section, std::size_t position, std::string_view name) {
+        Seen resource;
+        resource.section = section;
+        resource.resource = position;
+        resource.resourceName = name;
+        return resource;
+    }
     Seen below(std::size_t position, std::string_view kind, std::string_view name) const {
         Seen node = *this;
-        node.path.push_back(position);
+        node.path.at(node.depth++) = position;
         node.nodeKind = kind;
         node.nodeName = name;
         return node;
     }
     ObjectRef ref() const {
-        return {section, resource, std::string(resourceName), path,
-                path.empty() ? std::string() : std::string(nodeName)};
+        return {section, resource, std::string(resourceName),
+                std::vector<std::size_t>(path.begin(), path.begin() + static_cast<long>(depth)),
+                depth == 0 ? std::string() : std::string(nodeName)};
     }
     // "Form Main, Button Ok"; "Button Ok" alone within its resource.
     std::string describe() const {
@@ -44,7 +57,7 @@ struct Seen {
         return nodeKind.empty() ? text : text + ", " + describeWithin();
     }
     std::string describeWithin() const {
-        return std::string(nodeKind) + " " + std::string(nodeName);
+        return nodeKind.empty() ? describe() : std::string(nodeKind) + " " + std::string(nodeName);
     }
 };
 
@@ -67,6 +80,9 @@ public:
         : tree_(tree), options_(options) {}
 
     std::vector<DuplicateId> run() {
+        const std::size_t objects = objectCount();
+        seen_.reserve(objects);
+        symbols_.reserve(objects);
         program();
         if (options_.pilrc2x)
             fonts();
@@ -86,45 +102,69 @@ public:
     }
 
 private:
-    using IdScope = std::map<long long, Seen>;
+    // Objects are kept once and named by their number in the tables.
+    using Number = std::uint32_t;
+    using IdScope = std::unordered_map<long long, Number>;
 
-    void clash(const Seen& later, std::string message) {
-        found_.push_back({std::move(message), later.ref()});
+    // Every resource, record and menu item: enough room for all that the walk keeps.
+    std::size_t objectCount() const {
+        std::size_t count = 1;
+        for (int section = SectionForms; section < SectionCount; ++section)
+            count += tree_.section(section).childCount();
+        const ProjectNode& forms = tree_.section(SectionForms);
+        for (std::size_t f = 0; f < forms.childCount(); ++f)
+            count += forms.child(f).childCount();
+        const ProjectNode& menus = tree_.section(SectionMenus);
+        for (std::size_t m = 0; m < menus.childCount(); ++m)
+            for (std::size_t p = 1; p < menus.child(m).childCount(); ++p)
+                count += menus.child(m).child(p).childCount();
+        return count;
     }
 
-    void define(std::string_view name, const Seen& who) {
+    Number keep(const Seen& object) {
+        seen_.push_back(object);
+        return static_cast<Number>(seen_.size() - 1);
+    }
+
+    void clash(Number later, std::string message) {
+        found_.push_back({std::move(message), seen_[later].ref()});
+    }
+
+    // `name` must outlive the walk: a node's text, or a name kept in composedNames_.
+    void define(std::string_view name, Number who) {
         const auto [first, fresh] = symbols_.emplace(name, who);
         if (!fresh)
             clash(who, "the ID header would define " + std::string(name) + " twice, for " +
-                           first->second.describe() + " and for " + who.describe());
+                           seen_[first->second].describe() + " and for " + seen_[who].describe());
     }
 
-    void resourceId(std::string_view type, std::optional<long long> id, const Seen& who) {
+    void resourceId(std::string_view type, std::optional<long long> id, Number who) {
         if (!id)
             return;
         const auto [first, fresh] = resourceIds_.emplace(std::pair(std::string(type), *id), who);
         if (fresh)
             return;
-        std::string message = who.describe() + " shares the ID " + std::to_string(*id) + " with " +
-                              first->second.describe();
-        if (chosesItsType(who.section) || chosesItsType(first->second.section))
+        const Seen& earlier = seen_[first->second];
+        std::string message = seen_[who].describe() + " shares the ID " + std::to_string(*id) +
+                              " with " + earlier.describe();
+        if (chosesItsType(seen_[who].section) || chosesItsType(earlier.section))
             message += ", both of type " + std::string(type);
         clash(who, std::move(message));
     }
 
-    // Controls within a form, items within a menu bar.
-    void idWithin(IdScope& scope, std::optional<long long> id, const Seen& who) {
+    // Controls within a form, items within a menu bar, custom fonts by their font ID.
+    void idWithin(IdScope& scope, std::string_view what, std::optional<long long> id, Number who) {
         if (!id)
             return;
         const auto [first, fresh] = scope.emplace(*id, who);
         if (!fresh)
-            clash(who, who.describe() + " shares the ID " + std::to_string(*id) + " with " +
-                           first->second.describeWithin());
+            clash(who, seen_[who].describe() + " shares the " + std::string(what) + " " +
+                           std::to_string(*id) + " with " + seen_[first->second].describeWithin());
     }
 
     void program() {
         const ProjectNode& program = tree_.program();
-        const Seen who{SectionApplication, 0, program.text(), {}, {}, {}};
+        const Number who = keep(Seen::of(SectionApplication, 0, program.text()));
         const bool trap = numberOf(program, 11) == 1;
         const std::optional<long long> category = numberOf(program, 13);
         const bool launcherCategory = category && *category != 0;
@@ -146,18 +186,14 @@ private:
 
     void fonts() {
         const ProjectNode& fonts = tree_.section(SectionFonts);
+        IdScope fontIds;
         for (std::size_t i = 0; i < fonts.childCount(); ++i) {
             const ProjectNode& font = fonts.child(i);
-            const Seen who{SectionFonts, i, font.text(), {}, {}, {}};
-            define(font.text() + "ID", who);
+            const Number who = keep(Seen::of(SectionFonts, i, font.text()));
+            define(composedNames_.emplace_back(font.text() + "ID"), who);
             define(font.text(), who);
             resourceId("NFNT", numberOf(font, 0), who);
-            if (const std::optional<long long> fontId = numberOf(font, 2)) {
-                const auto [first, fresh] = fontIds_.emplace(*fontId, who);
-                if (!fresh)
-                    clash(who, who.describe() + " shares the font ID " + std::to_string(*fontId) +
-                                   " with " + first->second.describe());
-            }
+            idWithin(fontIds, "font ID", numberOf(font, 2), who);
         }
     }
 
@@ -169,7 +205,7 @@ private:
             const ProjectNode& resource = resources.child(i);
             if (section == SectionData && textOf(resource, 1).empty())
                 continue;
-            const Seen who{section, i, resource.text(), {}, {}, {}};
+            const Number who = keep(Seen::of(section, i, resource.text()));
             define(resource.text(), who);
             resourceId(type.empty() ? textOf(resource, 2) : type, numberOf(resource, 0), who);
         }
@@ -177,23 +213,25 @@ private:
 
     void menus() {
         const ProjectNode& menus = tree_.section(SectionMenus);
+        IdScope items;
         for (std::size_t i = 0; i < menus.childCount(); ++i) {
             const ProjectNode& menu = menus.child(i);
-            const Seen who{SectionMenus, i, menu.text(), {}, {}, {}};
+            const Seen bar = Seen::of(SectionMenus, i, menu.text());
+            const Number who = keep(bar);
             define(menu.text(), who);
             resourceId("MBAR", numberOf(menu, 0), who);
-            IdScope items;
+            items.clear();
             for (std::size_t p = 1; p < menu.childCount(); ++p) {
                 const ProjectNode& pulldown = menu.child(p);
-                const Seen inPulldown = who.below(p, "pull-down", pulldown.text());
+                const Seen inPulldown = bar.below(p, "pull-down", pulldown.text());
                 for (std::size_t k = 0; k < pulldown.childCount(); ++k) {
                     const ProjectNode& item = pulldown.child(k);
                     const std::string_view caption = textOf(item, 1);
                     if (!caption.empty() && caption.front() == '-')
                         continue;
-                    const Seen itemSeen = inPulldown.below(k, "item", item.text());
-                    define(item.text(), itemSeen);
-                    idWithin(items, numberOf(item, 0), itemSeen);
+                    const Number itemNumber = keep(inPulldown.below(k, "item", item.text()));
+                    define(item.text(), itemNumber);
+                    idWithin(items, "ID", numberOf(item, 0), itemNumber);
                 }
             }
         }
@@ -201,29 +239,28 @@ private:
 
     void forms() {
         const ProjectNode& forms = tree_.section(SectionForms);
+        IdScope controls;
         for (std::size_t f = 0; f < forms.childCount(); ++f) {
             const ProjectNode& form = forms.child(f);
-            const Seen who{SectionForms, f, form.text(), {}, {}, {}};
-            IdScope controls;
+            const Seen who = Seen::of(SectionForms, f, form.text());
+            controls.clear();
             for (std::size_t r = 0; r < form.childCount(); ++r) {
                 const RecordHead head = ReadRecordHead(form.child(r).text());
                 if (!head.kind || !IsControlKind(*head.kind))
                     continue;
                 if (*head.kind == KindForm) {
                     // The form's own record: the form itself.
-                    Seen record = who;
-                    record.path = {r};
-                    record.nodeName = head.name;
+                    const Number record = keep(who.below(r, {}, head.name));
                     define(head.name, record);
                     resourceId("tFRM", ParseNumber(head.id), record);
                     continue;
                 }
                 if (!IsDefinedControlKind(*head.kind, options_))
                     continue;
-                const Seen control =
-                    who.below(r, ControlKindNames[static_cast<std::size_t>(*head.kind)], head.name);
+                const Number control = keep(who.below(
+                    r, ControlKindNames[static_cast<std::size_t>(*head.kind)], head.name));
                 define(head.name, control);
-                idWithin(controls, ParseNumber(head.id), control);
+                idWithin(controls, "ID", ParseNumber(head.id), control);
             }
         }
     }
@@ -231,9 +268,10 @@ private:
     const ProjectTree& tree_;
     const GeneratorOptions& options_;
     std::vector<DuplicateId> found_;
-    std::unordered_map<std::string, Seen> symbols_;
-    std::map<std::pair<std::string, long long>, Seen> resourceIds_;
-    IdScope fontIds_;
+    std::vector<Seen> seen_;
+    std::unordered_map<std::string_view, Number> symbols_;
+    std::deque<std::string> composedNames_;
+    std::map<std::pair<std::string, long long>, Number> resourceIds_;
 };
 
 } // namespace
