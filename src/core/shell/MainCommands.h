@@ -53,6 +53,7 @@ enum class MainCommand {
     NewControl,
     EnvironmentOptions,
     PilotFonts,
+    CheckToolChain,
     Copilot,
     InstallPrc,
     UserTool,

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,7 @@ class DialogMessageReporter;
 class TfMain;
 class TfProject;
 class TfRes;
+class TfSetup;
 
 // The running IDE: the settings file, the windows and the open project, wired together.
 // It is the project file code's host, so opening, saving and closing reach the windows.
@@ -56,6 +58,8 @@ public:
     void show();
     // Replaces the file dialogs, for tests.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The Environment Options dialog, made when first asked for.
+    TfSetup& setupDialog();
     const RecentLists& recentLists() const { return recent_; }
 
     // The file commands of the main window.
@@ -64,6 +68,10 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // The font viewer over the project's fonts, modal.
+    void showFontViewer();
+    // The tool-chain check's report, modal.
+    void checkToolChain();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -79,6 +87,10 @@ public:
     void recentListsChanged() override;
 
 private:
+    // PrepareSettings, keeping the first start's note for the windows; whether the settings
+    // file existed.
+    bool prepareSettingsFile(const std::filesystem::path& data);
+    void showFirstStartNote();
     void loadSettings();
     void handleCommandLine();
     void wireCommands();
@@ -107,6 +119,7 @@ private:
     std::string argument2_;
     IniFile ini_;
     bool layoutStored_ = false;
+    std::string firstStartNote_;
     CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;
@@ -132,6 +145,7 @@ private:
     std::map<int, ResourceWindowKind> resourceWindows_;
     // The open resource window besides the form designer; it implements ResourceWindow.
     QPointer<QWidget> resource_;
+    TfSetup* setup_ = nullptr; // a child of the main window
 };
 
 } // namespace quillane::ui
