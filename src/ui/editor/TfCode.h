@@ -90,8 +90,8 @@ public:
 
     // The entry's file, with the caret on its line.
     bool GotoError(std::size_t index);
-    // "&Go to", a double click and Enter: the entry's object when it names one, otherwise
-    // its line. Ctrl+Enter and "Go to &Line" always take GotoError.
+    // "&Go to", a double click and Enter: the object a build entry names, otherwise the
+    // entry's line. Ctrl+Enter and "Go to &Line" always take GotoError.
     bool OpenEntry(std::size_t index);
     void NextError();
     void PreviousError();
@@ -180,6 +180,8 @@ private:
     std::function<bool()> searchAgainAvailable_;
     EntryObjectFinder findObject_;
     ObjectOpener openObject_;
+    // Search results share the panel; only the build's entries are about objects.
+    bool listsBuildEntries_ = false;
     std::unique_ptr<CodeSearch> search_;
     DesktopServices* desktop_ = nullptr;
     QTabWidget* cPages_ = nullptr;

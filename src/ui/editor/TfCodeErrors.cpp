@@ -23,12 +23,14 @@ std::vector<std::string> TfCode::errorEntries() const {
 
 void TfCode::clearErrors() {
     lError_->clear();
+    listsBuildEntries_ = true;
     setErrorPanelHeight(ErrorPanelClosedHeight);
     MenuEnable();
 }
 
 void TfCode::showErrors(const ErrorList& list) {
     lError_->clear();
+    listsBuildEntries_ = true;
     for (const std::string& entry : list.entries())
         lError_->addItem(ToQString(entry));
     setErrorPanelHeight(list.panelHeight());
@@ -72,7 +74,7 @@ bool TfCode::OpenEntry(std::size_t index) {
         return false;
     selectEntry(index);
     const std::string entry = FromQString(lError_->item(static_cast<int>(index))->text());
-    if (findObject_ && openObject_)
+    if (listsBuildEntries_ && findObject_ && openObject_)
         if (const std::optional<ObjectRef> object = findObject_(entry);
             object && openObject_(*object)) {
             if (main_)
@@ -141,6 +143,7 @@ std::vector<std::string> TfCode::openPagePaths() const {
 
 void TfCode::beginResults() {
     lError_->clear();
+    listsBuildEntries_ = false;
     setErrorPanelHeight(ErrorPanelOpenHeight);
 }
 
