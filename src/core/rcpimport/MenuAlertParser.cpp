@@ -24,7 +24,8 @@ ScriptMenuItem menuItem(ParseContext& context) {
         return item;
     }
     const Token& caption = *context.cursor.peek();
-    item.text = context.string();
+    // A string after the caption is the shortcut, not more of the caption.
+    item.text = context.string(false);
     if (!item.text.empty() && item.text[0] == '-')
         context.unrepresentable("the item " + QuotedToken(caption) +
                                 " starts with \"-\", which makes it a separator in the project");
