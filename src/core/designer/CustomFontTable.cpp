@@ -56,6 +56,17 @@ const CFont* CustomFontTable::font(int fontId) const {
     return IsSlot(fontId) ? slots_[fontId].get() : nullptr;
 }
 
+std::unique_ptr<CFont> CustomFontTable::take(int fontId) {
+    return IsSlot(fontId) ? std::move(slots_[fontId]) : nullptr;
+}
+
+bool CustomFontTable::put(int fontId, std::unique_ptr<CFont> font) {
+    if (!font || !IsSlot(fontId) || slots_[fontId])
+        return false;
+    slots_[fontId] = std::move(font);
+    return true;
+}
+
 CustomFontTable& TheCustomFontTable() {
     static CustomFontTable table;
     return table;

@@ -26,6 +26,11 @@ public:
     bool isLoaded(int fontId) const { return font(fontId) != nullptr; }
     // Null for an empty slot or a bad ID.
     const CFont* font(int fontId) const;
+    // Empties the slot and hands its font over (null for an empty slot or a bad ID), so that
+    // a caller who replaces a font can put the old one back when the new one fails.
+    std::unique_ptr<CFont> take(int fontId);
+    // Fills an empty slot with a font taken before; false, the font dropped, otherwise.
+    bool put(int fontId, std::unique_ptr<CFont> font);
 
 private:
     std::array<std::unique_ptr<CFont>, FontSlotCount> slots_;

@@ -19,7 +19,8 @@ std::string Problem(const ProjectNode& record, const std::string& what) {
 
 // The painter reports an unreadable picture without naming it; the render names it.
 std::optional<std::string> MissingPicture(const PaintContext& context, const CONTROL& control) {
-    if (control.kind != KindFormBitmap || !context.tree)
+    // The previews show every form bitmap as the placeholder.
+    if (control.kind != KindFormBitmap || !context.tree || context.preview)
         return std::nullopt;
     const std::string file =
         FindBitmapFile(*context.tree, control.bitmapId, context.display.isColor);
@@ -45,9 +46,9 @@ void Composite(Canvas& surface, const ControlView& view) {
 } // namespace
 
 FormRendering RenderForm(const Project& project, const FormRenderRequest& request) {
-    FormRendering result;
     const ProjectNode* form = FindResourceNode(project.tree, SectionForms, request.formName);
     if (!form) {
+        FormRendering result;
         result.problems.push_back(Format("There is no form \"%s\" in the project",
                                          std::string(request.formName).c_str()));
         return result;
@@ -57,12 +58,19 @@ FormRendering RenderForm(const Project& project, const FormRenderRequest& reques
     context.display.zoom = request.zoom;
     context.tree = &project.tree;
     context.pictures = {request.loader, request.placeholder, project.directory};
+    return RenderFormNode(*form, context);
+}
+
+FormRendering RenderFormNode(const ProjectNode& form, const PaintContext& shared) {
+    FormRendering result;
+    // Painting points the context at the form's own element, which lives only in here.
+    PaintContext context = shared;
     const int z = DisplayZoom(context.display);
 
     std::vector<CONTROL> elements;
-    elements.reserve(form->childCount());
-    for (std::size_t i = 0; i < form->childCount(); ++i) {
-        const ProjectNode& record = form->child(i);
+    elements.reserve(form.childCount());
+    for (std::size_t i = 0; i < form.childCount(); ++i) {
+        const ProjectNode& record = form.child(i);
         CONTROL control;
         const std::optional<std::string> error = ReadControlRecord(record, control);
         const bool formRecord = i == 0;
@@ -78,7 +86,7 @@ FormRendering RenderForm(const Project& project, const FormRenderRequest& reques
             return result;
     }
     if (elements.empty()) {
-        result.problems.push_back(Format("The form \"%s\" has no records", form->text().c_str()));
+        result.problems.push_back(Format("The form \"%s\" has no records", form.text().c_str()));
         return result;
     }
 

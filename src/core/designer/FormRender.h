@@ -3,6 +3,7 @@
 #include "core/designer/BitmapFiles.h"
 #include "core/designer/Canvas.h"
 #include "core/designer/DisplayColors.h"
+#include "core/designer/PaintControl.h"
 #include "core/project/Project.h"
 
 #include <string>
@@ -35,5 +36,9 @@ struct FormRendering {
 // Draws the form from its records with the painters of the designer. Pictures named
 // relative to the project resolve against its directory.
 FormRendering RenderForm(const Project& project, const FormRenderRequest& request);
+
+// Draws the form node's records as the context paints them (a preview context gives the
+// previews' look); the node need not belong to a project. Nothing is written to a node.
+FormRendering RenderFormNode(const ProjectNode& form, const PaintContext& context);
 
 } // namespace quillane

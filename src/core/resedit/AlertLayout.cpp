@@ -25,6 +25,10 @@ constexpr int LabelMargin = 12;
 constexpr int TitleRoom = 19;
 // From the end of the message area down to the button row.
 constexpr int ButtonsBelowMessage = 8;
+// The template preview's own measures.
+constexpr int PreviewIconLeft = 8;
+constexpr int PreviewMessageLeft = 33;
+constexpr int PreviewButton = 38;
 
 const Canvas& Measuring() {
     static const Canvas canvas;
@@ -33,6 +37,16 @@ const Canvas& Measuring() {
 
 int Width(std::string_view text, int font) {
     return PalmTextWidth(Measuring(), text, 1, font, false);
+}
+
+// The dialog of `room` pixels of message, anchored to the bottom of the screen, its icon
+// at `iconLeft`.
+void PlaceDialog(AlertLayout& layout, int room, int iconLeft) {
+    const int top = DialogBottom - BelowMessage - room;
+    layout.dialog = {DialogLeft, top, DialogLeft + DialogWidth, DialogBottom};
+    layout.messageTop = top + TitleRoom;
+    layout.icon = {iconLeft, layout.messageTop, iconLeft + AlertIconSize,
+                   layout.messageTop + AlertIconSize};
 }
 
 } // namespace
@@ -47,11 +61,7 @@ AlertLayout LayoutAlert(const AlertValues& values) {
     layout.lines = WrapAlertMessage(values.message, AlertMessageRight - AlertMessageLeft);
     // An alert shows its icon beside the message: fewer than two lines take the room of two.
     const int room = AlertLineHeight * std::max(static_cast<int>(layout.lines.size()), 2);
-    const int top = DialogBottom - BelowMessage - room;
-    layout.dialog = {DialogLeft, top, DialogLeft + DialogWidth, DialogBottom};
-    layout.messageTop = top + TitleRoom;
-    layout.icon = {IconLeft, layout.messageTop, IconLeft + AlertIconSize,
-                   layout.messageTop + AlertIconSize};
+    PlaceDialog(layout, room, IconLeft);
 
     const int buttonTop = layout.messageTop + room + ButtonsBelowMessage;
     int x = ButtonsLeft;
@@ -60,6 +70,26 @@ AlertLayout LayoutAlert(const AlertValues& values) {
         const std::string& label = values.buttons[i];
         const int w = Width(PrepareControlText(label), AlertMessageFont);
         const int width = w < NarrowLabel ? NarrowButton : w + LabelMargin;
+        layout.buttons.push_back({{x, buttonTop, x + width, buttonTop + AlertButtonHeight}, label});
+        x += width + ButtonGap;
+    }
+    return layout;
+}
+
+AlertLayout LayoutPreviewAlert(const AlertValues& values) {
+    AlertLayout layout;
+    const std::size_t shown = std::min<std::size_t>(values.message.size(), AlertMaxLines);
+    layout.lines.assign(values.message.begin(),
+                        values.message.begin() + static_cast<std::ptrdiff_t>(shown));
+    // As on the device, a short message keeps the icon's room, so the buttons never cover it.
+    const int room = AlertLineHeight * std::max(static_cast<int>(shown), 2);
+    PlaceDialog(layout, room, PreviewIconLeft);
+    layout.messageLeft = PreviewMessageLeft;
+
+    const int buttonTop = layout.messageTop + room + ButtonsBelowMessage;
+    int x = ButtonsLeft;
+    for (const std::string& label : values.buttons) {
+        const int width = std::max(Width(label, AlertMessageFont), PreviewButton);
         layout.buttons.push_back({{x, buttonTop, x + width, buttonTop + AlertButtonHeight}, label});
         x += width + ButtonGap;
     }

@@ -29,8 +29,10 @@ struct AlertLayout {
     // The dialog's own rectangle; its frame lies outside it. Its bottom is always row 158.
     Rect dialog;
     Rect icon;
+    int messageLeft = AlertMessageLeft;
     int messageTop = 0;
-    // Each line as shown (escapes resolved), one line height apart from messageTop.
+    // Each line as drawn (the designer's with their escapes resolved), one line height apart
+    // from messageTop.
     std::vector<std::string> lines;
     std::vector<AlertButtonBox> buttons;
 };
@@ -43,5 +45,11 @@ std::vector<std::string> WrapAlertMessage(const std::vector<std::string>& stored
 
 // Needs the built-in fonts: the message and the button widths are measured in them.
 AlertLayout LayoutAlert(const AlertValues& values);
+
+// The alert as the template preview shows it: at most ten stored lines as they are stored,
+// neither wrapped nor with their escapes resolved, the icon and the lines a little further
+// left, and every button 38 wide unless its label is 39 or wider, which then fills it. Fewer
+// than two lines keep the room of two, as in the designer.
+AlertLayout LayoutPreviewAlert(const AlertValues& values);
 
 } // namespace quillane

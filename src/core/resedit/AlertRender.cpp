@@ -55,7 +55,7 @@ Canvas PaintAlert(const AlertValues& values, const PaintDisplay& display, int zo
     surface.setFillColour(display.background);
     SelectPalmFont(surface, z, AlertMessageFont, true);
     for (std::size_t i = 0; i < layout.lines.size(); ++i)
-        DrawPalmText(surface, OnSurface(AlertMessageLeft, z),
+        DrawPalmText(surface, OnSurface(layout.messageLeft, z),
                      OnSurface(layout.messageTop + AlertLineHeight * static_cast<int>(i), z),
                      layout.lines[i], z, AlertMessageFont, true);
 

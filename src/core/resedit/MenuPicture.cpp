@@ -82,6 +82,61 @@ bool StrictlyInside(const Rect& box, int px, int py, int z) {
     return px > box.left * z && px < box.right * z && py > box.top * z && py < box.bottom * z;
 }
 
+// The title boxes; whether a popup is to be laid out below them.
+bool LayOutTitles(const MenuSketch& sketch, MenuLayout& layout) {
+    const Canvas measure;
+    int x = TitleStart;
+    for (const std::string& title : sketch.titles) {
+        const int tw = Width(measure, PrepareControlText(title));
+        const int X = x + DesignerMargin;
+        layout.titleBoxes.push_back({X, TitleTop, X + tw + 8, TitleBottom});
+        x += tw + 9;
+    }
+    return sketch.popup >= 1 && sketch.popup <= static_cast<int>(sketch.titles.size()) &&
+           !sketch.lines.empty();
+}
+
+int WidestShortcut(const MenuSketch& sketch) {
+    const Canvas measure;
+    int widest = 0;
+    for (const MenuLine& line : sketch.lines)
+        if (!line.separator)
+            widest = std::max(widest, Width(measure, line.shortcut));
+    return widest;
+}
+
+int CaptionWidth(const MenuLine& line) {
+    return line.separator ? 0 : Width(Canvas(), PrepareControlText(line.text));
+}
+
+bool ShowsShortcut(const MenuLine& line) {
+    return !line.separator && !line.shortcut.empty();
+}
+
+// The popup below the open title, its lines `itemWidth` wide inside a box four wider.
+void LayOutPopup(const MenuSketch& sketch, int itemWidth, MenuLayout& layout) {
+    const int d = MenuPopupLeft(layout.titleBoxes[static_cast<std::size_t>(sketch.popup - 1)].left -
+                                    DesignerMargin,
+                                itemWidth);
+    int separators = 0;
+    for (const MenuLine& line : sketch.lines)
+        separators += line.separator ? 1 : 0;
+    const int lines = static_cast<int>(sketch.lines.size());
+    layout.popupBox = {d, PopupTop, d + itemWidth + 4,
+                       PopupTop + LineHeight * lines - 6 * separators + 2};
+
+    int f = 0;
+    for (const MenuLine& line : sketch.lines) {
+        const int X = d + 1 + DesignerMargin;
+        const int Y = f + 14 + DesignerMargin;
+        // A line's box ends where the next line starts, so that a click picks the line drawn
+        // under the pointer.
+        layout.itemBoxes.push_back(
+            {X, Y, X + itemWidth, Y + (line.separator ? SeparatorHeight : LineHeight)});
+        f += line.separator ? SeparatorHeight : LineHeight;
+    }
+}
+
 } // namespace
 
 std::string ShownShortcut(const std::string& stored) {
@@ -101,47 +156,30 @@ int MenuPopupLeft(int titleLeft, int lineWidth) {
 
 MenuLayout LayOutMenu(const MenuSketch& sketch) {
     MenuLayout layout;
-    const Canvas measure;
-    int x = TitleStart;
-    for (const std::string& title : sketch.titles) {
-        const int tw = Width(measure, PrepareControlText(title));
-        const int X = x + DesignerMargin;
-        layout.titleBoxes.push_back({X, TitleTop, X + tw + 8, TitleBottom});
-        x += tw + 9;
-    }
-    if (sketch.popup < 1 || sketch.popup > static_cast<int>(sketch.titles.size()) ||
-        sketch.lines.empty())
+    if (!LayOutTitles(sketch, layout))
         return layout;
-
     // Every line leaves room for the widest shortcut of the popup, so that the marks stand
     // in one column clear of the longest caption.
-    for (const MenuLine& line : sketch.lines)
-        if (!line.separator)
-            layout.shortcutWidth = std::max(layout.shortcutWidth, Width(measure, line.shortcut));
-    int separators = 0;
+    layout.shortcutWidth = WidestShortcut(sketch);
     for (const MenuLine& line : sketch.lines) {
-        separators += line.separator ? 1 : 0;
-        const int nw = line.separator ? 0 : Width(measure, PrepareControlText(line.text));
-        const int width =
-            !line.separator && !line.shortcut.empty() ? nw + layout.shortcutWidth + 22 : nw + 6;
+        const int nw = CaptionWidth(line);
+        const int width = ShowsShortcut(line) ? nw + layout.shortcutWidth + 22 : nw + 6;
         layout.lineWidth = std::max(layout.lineWidth, width);
     }
-    const int mw = layout.lineWidth;
-    const int d = MenuPopupLeft(
-        layout.titleBoxes[static_cast<std::size_t>(sketch.popup - 1)].left - DesignerMargin, mw);
-    const int lines = static_cast<int>(sketch.lines.size());
-    layout.popupBox = {d, PopupTop, d + mw + 4, PopupTop + LineHeight * lines - 6 * separators + 2};
+    LayOutPopup(sketch, layout.lineWidth, layout);
+    return layout;
+}
 
-    int f = 0;
-    for (const MenuLine& line : sketch.lines) {
-        const int X = d + 1 + DesignerMargin;
-        const int Y = f + 14 + DesignerMargin;
-        // A line's box ends where the next line starts, so that a click picks the line drawn
-        // under the pointer.
-        layout.itemBoxes.push_back(
-            {X, Y, X + mw, Y + (line.separator ? SeparatorHeight : LineHeight)});
-        f += line.separator ? SeparatorHeight : LineHeight;
-    }
+MenuLayout LayOutPreviewMenu(const MenuSketch& sketch) {
+    MenuLayout layout;
+    if (!LayOutTitles(sketch, layout))
+        return layout;
+    layout.shortcutWidth = WidestShortcut(sketch);
+    for (const MenuLine& line : sketch.lines)
+        layout.lineWidth =
+            std::max(layout.lineWidth, CaptionWidth(line) + 6 + (ShowsShortcut(line) ? 19 : 0));
+    // The lines fill the box, so that none covers its right edge and shadow.
+    LayOutPopup(sketch, layout.lineWidth + layout.shortcutWidth, layout);
     return layout;
 }
 

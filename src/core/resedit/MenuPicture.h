@@ -52,6 +52,10 @@ std::string ShownShortcut(const std::string& stored);
 int MenuPopupLeft(int titleLeft, int lineWidth);
 
 MenuLayout LayOutMenu(const MenuSketch& sketch);
+// The menu as the template preview measures it: the titles as above, but a popup line is
+// its caption's width + 6, and 19 more with a shortcut, and the widest shortcut widens the
+// popup once, beside the widest line.
+MenuLayout LayOutPreviewMenu(const MenuSketch& sketch);
 
 // 1-based title or line under the window pixel (px, py) at zoom z, 0 for none. A title box
 // must hold the point strictly inside; only the first MenuHitBoxes count.

@@ -4,6 +4,8 @@
 #include "core/shell/Format.h"
 #include "core/shell/IniValues.h"
 
+#include <tuple>
+
 namespace quillane {
 
 const std::array<const char*, EditorElementCount> EditorElementNames = {
@@ -224,18 +226,20 @@ SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
                                 const IntegerFieldTexts& texts) {
     Settings checked = settings;
     // In the order the keys are written, so the first bad text is where the save stops.
-    const std::pair<int*, const std::string*> fields[] = {
-        {&checked.display.gridSize, &texts.gridSize}, {&checked.options.autoId, &texts.autoId},
-        {&checked.pipe.rwBuf, &texts.pipeRwBuf},      {&checked.pipe.timeOut, &texts.pipeTimeOut},
-        {&checked.pipe.loop, &texts.pipeLoop},
+    const std::tuple<IntegerSetting, int*, const std::string*> fields[] = {
+        {IntegerSetting::GridSize, &checked.display.gridSize, &texts.gridSize},
+        {IntegerSetting::AutoId, &checked.options.autoId, &texts.autoId},
+        {IntegerSetting::PipeRwBuf, &checked.pipe.rwBuf, &texts.pipeRwBuf},
+        {IntegerSetting::PipeTimeOut, &checked.pipe.timeOut, &texts.pipeTimeOut},
+        {IntegerSetting::PipeLoop, &checked.pipe.loop, &texts.pipeLoop},
     };
     SettingsSaveResult result;
     const void* stopAt = nullptr;
-    for (const auto& [field, text] : fields) {
+    for (const auto& [name, field, text] : fields) {
         std::optional<int> value = ParseDecimal(*text);
         if (!value) {
             stopAt = field;
-            result.invalid = true;
+            result.invalidField = name;
             result.invalidText = *text;
             break;
         }
@@ -249,6 +253,34 @@ SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
 
 std::string InvalidIntegerMessage(const std::string& text) {
     return Format("'%s' is not a valid integer value", text.c_str());
+}
+
+namespace {
+struct IntegerSettingNames {
+    const char* caption;
+    const char* control;
+};
+
+constexpr IntegerSettingNames IntegerSettingTable[] = {
+    {"Grid size:", "eGridSize"},
+    {"Start Auto ID:", "eAutoID"},
+    {"Read / Write buffer size for the pipe:", "pipe_RW_Buf"},
+    {"Time-out interval, in milliseconds:", "pipe_TimeOut"},
+    {"Loop count reading pipe:", "pipe_Loop"},
+};
+} // namespace
+
+const char* IntegerSettingCaption(IntegerSetting field) {
+    return IntegerSettingTable[static_cast<int>(field)].caption;
+}
+
+const char* IntegerSettingControl(IntegerSetting field) {
+    return IntegerSettingTable[static_cast<int>(field)].control;
+}
+
+std::string InvalidIntegerMessage(const std::string& text, IntegerSetting field) {
+    return InvalidIntegerMessage(text) +
+           Format("\nin the field \"%s\"", IntegerSettingCaption(field));
 }
 
 } // namespace quillane

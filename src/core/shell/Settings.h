@@ -7,6 +7,7 @@
 #include "core/shell/WindowPositions.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quillane {
@@ -181,15 +182,24 @@ struct IntegerFieldTexts {
 };
 IntegerFieldTexts IntegerFieldTextsOf(const Settings& settings);
 
+// The integer fields in the order their keys are written.
+enum class IntegerSetting { GridSize, AutoId, PipeRwBuf, PipeTimeOut, PipeLoop };
+
+// The field's label on its page ("Grid size:") and the object name of its control.
+const char* IntegerSettingCaption(IntegerSetting field);
+const char* IntegerSettingControl(IntegerSetting field);
+
 struct SettingsSaveResult {
     std::string invalidText; // the first text that is not an integer, empty when all were
-    bool invalid = false;
+    std::optional<IntegerSetting> invalidField;
     IniWriteResult write;
-    bool ok() const { return !invalid && write.ok; }
+    bool ok() const { return !invalidField && write.ok; }
 };
 SettingsSaveResult SaveSettings(IniFile& file, const Settings& settings,
                                 const IntegerFieldTexts& texts);
 // "'%s' is not a valid integer value" for the text.
 std::string InvalidIntegerMessage(const std::string& text);
+// The same, with a second line naming the field by its label.
+std::string InvalidIntegerMessage(const std::string& text, IntegerSetting field);
 
 } // namespace quillane

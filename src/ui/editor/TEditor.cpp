@@ -100,17 +100,7 @@ TEditor::TEditor(QWidget* parent)
 void TEditor::applySettings(const EditorSettings& settings) {
     settings_ = settings;
     model_.ApplySettings(settings);
-    QFont base(ToQString(settings.fontName));
-    base.setPointSize(settings.fontSize > 0 ? settings.fontSize : EditorSettings{}.fontSize);
-    base.setFixedPitch(true);
-    base.setStyleHint(QFont::TypeWriter);
-    base.setKerning(false);
-    for (int style = 0; style < FontStyleCount; ++style) {
-        QFont font = base;
-        font.setBold((style & 1) != 0);
-        font.setItalic((style & 2) != 0);
-        fonts_[style] = font;
-    }
+    fonts_ = EditorFonts(settings);
     recomputeMetrics();
 }
 
@@ -160,13 +150,7 @@ void TEditor::recomputeMetrics() {
 }
 
 StyleWidths TEditor::styleWidths() const {
-    StyleWidths widths{};
-    for (int style = 0; style < FontStyleCount; ++style) {
-        QFont font = fonts_[style];
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-        widths[style] = QFontMetrics(font).horizontalAdvance(QLatin1Char('W'));
-    }
-    return widths;
+    return StyleWidthsOf(fonts_);
 }
 
 void TEditor::refresh() {

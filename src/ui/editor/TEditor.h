@@ -4,6 +4,7 @@
 #include "core/editor/TextModel.h"
 #include "core/shell/ExtraSpace.h"
 #include "core/shell/Settings.h"
+#include "ui/editor/EditorFonts.h"
 #include "ui/editor/EditorInput.h"
 #include "ui/editor/QtEditorClipboard.h"
 
@@ -100,7 +101,7 @@ private:
     EditorSettings settings_;
     bool colourSyntax_ = false;
     bool debugGutter_ = false;
-    std::array<QFont, FontStyleCount> fonts_;
+    EditorFontStyles fonts_;
     std::array<QImage, 3> markImages_;
     QBrush gutterPattern_;
     int charWidth_ = 8;

@@ -2,6 +2,7 @@
 #include "core/editor/TextColumns.h"
 #include "core/shell/Colors.h"
 #include "ui/editor/TEditor.h"
+#include "ui/shell/QtColors.h"
 #include "ui/shell/Text.h"
 
 #include <QPaintEvent>
@@ -10,12 +11,6 @@
 
 namespace quillane::ui {
 namespace {
-
-QColor ToQColor(ColorRef color) {
-    static const SystemColorTable table = ClassicSystemColors();
-    const ColorRef plain = ResolveColor(color, table);
-    return QColor(RedOf(plain), GreenOf(plain), BlueOf(plain));
-}
 
 // Marks drawn when the editor window gives no pictures of its own.
 void DrawDefaultMark(QPainter& painter, GutterMarkKind kind, const QRect& rect) {

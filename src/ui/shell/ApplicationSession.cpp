@@ -6,6 +6,7 @@
 #include "core/designer/FormDesignerSettings.h"
 #include "core/pipeline/ExternNodes.h"
 #include "core/project/CommandLine.h"
+#include "core/project/FontList.h"
 #include "core/project/NewProject.h"
 #include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
@@ -13,6 +14,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
 #include "ui/designer/QtPictureLoader.h"
+#include "ui/designer/TfFont.h"
 #include "ui/designer/TfForm.h"
 #include "ui/editor/TfCode.h"
 #include "ui/editor/TfFind.h"
@@ -26,6 +28,7 @@
 #include "ui/shell/Icons.h"
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
+#include "ui/shell/TfSetup.h"
 #include "ui/shell/Utf8.h"
 
 #include <QFileDialog>
@@ -186,8 +189,11 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::SaveProject, [this](int) { saveProject(); });
     main_->setCommandHandler(MainCommand::SaveProjectAs, [this](int) { saveProjectAs(); });
     main_->setCommandHandler(MainCommand::CloseProject, [this](int) { closeProject(); });
+    main_->setCommandHandler(MainCommand::EnvironmentOptions,
+                             [this](int) { setupDialog().exec(); });
     main_->setCommandHandler(MainCommand::NewResource,
                              [this](int kind) { project_->newResource(kind); });
+    main_->setCommandHandler(MainCommand::PilotFonts, [this](int) { showFontViewer(); });
     QObject::connect(project_, &TfProject::projectChanged, main_.get(),
                      [this] { projectTreeChanged(); });
     QObject::connect(project_, &TfProject::closeResourceEditorsRequested, main_.get(),
@@ -345,6 +351,12 @@ bool ApplicationSession::closeProject() {
     const bool closed = CloseProject(*session_, true);
     project_->reloadTree();
     return closed;
+}
+
+void ApplicationSession::showFontViewer() {
+    TfFont viewer(BuildFontList(project().tree),
+                  PaintDisplayFromSettings(settings_.display).background, &positions_, main_.get());
+    viewer.exec();
 }
 
 void ApplicationSession::newProject() {

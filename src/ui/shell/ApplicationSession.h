@@ -10,8 +10,8 @@
 #include "core/shell/WindowPositions.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +29,7 @@ class DialogMessageReporter;
 class TfMain;
 class TfProject;
 class TfRes;
+class TfSetup;
 
 // The running IDE: the settings file, the windows and the open project, wired together.
 // It is the project file code's host, so opening, saving and closing reach the windows.
@@ -55,6 +56,8 @@ public:
     void show();
     // Replaces the file dialogs, for tests.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The Environment Options dialog, made when first asked for.
+    TfSetup& setupDialog();
     const RecentLists& recentLists() const { return recent_; }
 
     // The file commands of the main window.
@@ -63,6 +66,8 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // The font viewer over the project's fonts, modal.
+    void showFontViewer();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -127,6 +132,7 @@ private:
     std::map<int, ResourceWindowKind> resourceWindows_;
     // The open resource window besides the form designer; it implements ResourceWindow.
     QPointer<QWidget> resource_;
+    TfSetup* setup_ = nullptr; // a child of the main window
 };
 
 } // namespace quillane::ui

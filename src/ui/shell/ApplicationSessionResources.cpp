@@ -9,6 +9,7 @@
 #include "ui/resedit/TfAlert.h"
 #include "ui/resedit/TfBmp.h"
 #include "ui/resedit/TfCategory.h"
+#include "ui/resedit/TfCustomFont.h"
 #include "ui/resedit/TfData.h"
 #include "ui/resedit/TfHead.h"
 #include "ui/resedit/TfHex.h"
@@ -92,6 +93,14 @@ void ApplicationSession::registerResourceWindows() {
     });
     registerResourceWindow(SectionInteger, "", [this, small](ProjectNode& node) {
         return small(new TfInteger(project(), node, !settings_.options.resourceId));
+    });
+    // The custom font dialog keeps no position either.
+    registerResourceWindow(SectionFonts, "", [this](ProjectNode& node) -> QWidget* {
+        auto* window = new TfCustomFont(project(), node, !settings_.options.resourceId);
+        window->setFileChooser([this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
+        window->setPreview([this] { showFontViewer(); });
+        QObject::connect(window, &TfCustomFont::fontWritten, project_, &TfProject::reloadTree);
+        return window;
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pipeline/ToolChain.h"
+#include "core/pipeline/CommandPreviews.h"
 #include "core/shell/IniFile.h"
 #include "core/shell/Settings.h"
 
@@ -30,8 +30,12 @@ struct SetupContext {
     // The settings file, for the predefined colour sets and the editor schemes.
     IniFile* file = nullptr;
     SetupDialogs dialogs;
-    // The open project's names for the command-line previews; placeholders without one.
-    std::function<ProjectNames()> projectNames;
+    // The open project's names and units for the command-line previews; placeholders
+    // without one.
+    std::function<PreviewProject()> previewProject;
+    // The values every page holds now (the dialog fills it in): a preview also shows what
+    // other pages set, such as the prc-tools version and the tool paths.
+    std::function<Settings()> edited;
 };
 
 // One page of the Environment Options dialog. It shows part of an edited Settings value
@@ -49,7 +53,8 @@ public:
 signals:
     // A change that enables Apply.
     void changed();
-    // A change that takes effect before Apply: the editor options and colour display.
+    // A change that takes effect before Apply: the editor options and colour display. It
+    // enables Apply too.
     void changedAtOnce();
 };
 

@@ -42,7 +42,10 @@ public:
     // was refused or the file could not be written.
     bool apply();
     void ok();
+    // LoadSettings, which discards what took effect at once, then closes. Escape and the
+    // window's close button do the same.
     void cancel();
+    void reject() override;
 
     // The values as the controls hold them now.
     Settings edited() const;
@@ -51,12 +54,23 @@ public:
     SetupPage* page(int index) const { return pageWidgets_[static_cast<std::size_t>(index)]; }
     QPushButton* applyButton() const { return bApply_; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Every page shows the values the program runs with.
+    void loadPages();
+    Settings collect(IntegerFieldTexts& texts) const;
+    // The page of a refused field comes to the front with the field's text selected.
+    void showField(IntegerSetting field);
+
     SetupContext context_;
     SetupServices services_;
     QTabWidget* pages_ = nullptr;
     std::array<SetupPage*, 12> pageWidgets_{};
     QPushButton* bApply_ = nullptr;
+    // The values shown last, which also keep what no page shows (RO, the extra spacing).
+    Settings shown_;
 };
 
 } // namespace quillane::ui

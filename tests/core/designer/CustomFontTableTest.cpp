@@ -131,6 +131,27 @@ TEST_F(CustomFontTableTest, UnloadAllEmptiesEverySlot) {
     EXPECT_FALSE(IsCustomFontLoaded(255));
 }
 
+// A font taken out of its slot goes back only into an empty one, as it was.
+TEST_F(CustomFontTableTest, TakenFontGoesBackIntoAnEmptySlot) {
+    CustomFontTable& table = TheCustomFontTable();
+    ASSERT_TRUE(LoadCustomFont(128, narrow));
+    std::unique_ptr<CFont> font = table.take(128);
+    ASSERT_NE(font, nullptr);
+    EXPECT_FALSE(IsCustomFontLoaded(128));
+    EXPECT_EQ(table.take(128), nullptr);
+    EXPECT_EQ(table.take(300), nullptr);
+    ASSERT_TRUE(LoadCustomFont(128, wide));
+    EXPECT_FALSE(table.put(128, std::move(font)));
+    EXPECT_EQ(CustomTextWidth("A", 1, 128), 4);
+    ASSERT_TRUE(UnloadCustomFont(128));
+    EXPECT_FALSE(table.put(128, table.take(129)));
+    ASSERT_TRUE(LoadCustomFont(129, narrow));
+    EXPECT_TRUE(table.put(128, table.take(129)));
+    EXPECT_EQ(CustomTextWidth("A", 1, 128), 1);
+    EXPECT_FALSE(IsCustomFontLoaded(129));
+    EXPECT_FALSE(table.put(-1, nullptr));
+}
+
 TEST_F(CustomFontTableTest, StripsKeepTheColoursOfTheirLoadingMoment) {
     ASSERT_TRUE(LoadCustomFont(128, narrow));
     SetFontColours({Rgb(1, 1, 1), Rgb(2, 2, 2)});

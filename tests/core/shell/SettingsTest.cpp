@@ -161,6 +161,8 @@ TEST_F(SettingsFileTest, BinaryFileGivesTheDefaults) {
 struct InvalidFieldCase {
     std::string IntegerFieldTexts::*field;
     const char* key;
+    IntegerSetting refused;
+    const char* caption;
 };
 
 class InvalidIntegerTest : public SettingsDirTest,
@@ -178,6 +180,10 @@ TEST_P(InvalidIntegerTest, SaveStopsAtTheBadText) {
     EXPECT_TRUE(result.write.ok);
     EXPECT_EQ(result.invalidText, "12a");
     EXPECT_EQ(InvalidIntegerMessage(result.invalidText), "'12a' is not a valid integer value");
+    ASSERT_EQ(result.invalidField, GetParam().refused);
+    EXPECT_EQ(InvalidIntegerMessage(result.invalidText, *result.invalidField),
+              std::string("'12a' is not a valid integer value\nin the field \"") +
+                  GetParam().caption + "\"");
 
     const Settings defaults;
     const std::pair<const char*, const char*> keys[] = {{"Display", "GridSize"},
@@ -205,11 +211,18 @@ TEST_P(InvalidIntegerTest, SaveStopsAtTheBadText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, InvalidIntegerTest,
-    ::testing::Values(InvalidFieldCase{&IntegerFieldTexts::gridSize, "GridSize"},
-                      InvalidFieldCase{&IntegerFieldTexts::autoId, "AutoID"},
-                      InvalidFieldCase{&IntegerFieldTexts::pipeRwBuf, "pipe_RW_Buf"},
-                      InvalidFieldCase{&IntegerFieldTexts::pipeTimeOut, "pipe_TimeOut"},
-                      InvalidFieldCase{&IntegerFieldTexts::pipeLoop, "pipe_Loop"}),
+    ::testing::Values(InvalidFieldCase{&IntegerFieldTexts::gridSize, "GridSize",
+                                       IntegerSetting::GridSize, "Grid size:"},
+                      InvalidFieldCase{&IntegerFieldTexts::autoId, "AutoID", IntegerSetting::AutoId,
+                                       "Start Auto ID:"},
+                      InvalidFieldCase{&IntegerFieldTexts::pipeRwBuf, "pipe_RW_Buf",
+                                       IntegerSetting::PipeRwBuf,
+                                       "Read / Write buffer size for the pipe:"},
+                      InvalidFieldCase{&IntegerFieldTexts::pipeTimeOut, "pipe_TimeOut",
+                                       IntegerSetting::PipeTimeOut,
+                                       "Time-out interval, in milliseconds:"},
+                      InvalidFieldCase{&IntegerFieldTexts::pipeLoop, "pipe_Loop",
+                                       IntegerSetting::PipeLoop, "Loop count reading pipe:"}),
     test::NameEach(&InvalidFieldCase::key));
 
 TEST_F(SettingsFileTest, ValidIntegerTextsAreSavedAsTyped) {
@@ -219,6 +232,7 @@ TEST_F(SettingsFileTest, ValidIntegerTextsAreSavedAsTyped) {
     texts.pipeLoop = "-2";
     SettingsSaveResult result = SaveSettings(file, Settings{}, texts);
     EXPECT_TRUE(result.ok());
+    EXPECT_FALSE(result.invalidField);
     EXPECT_EQ(file.readString("Display", "GridSize", ""), "7");
     EXPECT_EQ(file.readString("Pipe", "pipe_Loop", ""), "-2");
 }
