@@ -79,6 +79,13 @@ ImportOutcome ImportPilrcProject(const ImportRequest& request) {
         imported.report.notes.push_back("the starter source \"" + source.string() +
                                         "\" could not be copied from the templates");
     WriteDefFile(project);
+    // Copies keep their words, file names too, which PilRC then looks for from the project.
+    const fs::path scriptFolder = fs::absolute(request.script, fault).parent_path();
+    if (!imported.report.copied.empty() && scriptFolder.lexically_normal() != directory)
+        imported.report.notes.push_back(
+            "the copied statements name their files as the script did, relative to " +
+            scriptFolder.lexically_normal().string() +
+            "; the build looks for them from the project's folder");
     outcome.created = true;
     outcome.projectPath = project.path;
     outcome.report = std::move(imported.report);

@@ -31,7 +31,7 @@ TfImportReport::TfImportReport(const std::string& projectPath,
     for (const std::string& line : lines)
         text << SystemTextToQString(line);
     mReport_->setPlainText(text.join('\n'));
-    mReport_->setMinimumSize(640, 240);
+    mReport_->setMinimumSize(900, 240);
     layout->addWidget(mReport_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

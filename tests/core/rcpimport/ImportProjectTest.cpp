@@ -73,6 +73,12 @@ TEST_F(ImportProjectTest, CreatesTheProjectWithItsFiles) {
     EXPECT_NE(header.find("#define UnusedSymbol    4242\r\n"), std::string::npos) << header;
     EXPECT_NE(header.find("#define EVERYTHING_H\r\n"), std::string::npos) << header;
     EXPECT_EQ(header.find("MainForm"), std::string::npos) << header;
+
+    // The copied branch names a picture relative to the script's folder, not the project's.
+    ASSERT_EQ(outcome.report.notes.size(), 1u);
+    EXPECT_NE(outcome.report.notes[0].find("relative to " + (dir_.path() / "original").string()),
+              std::string::npos)
+        << outcome.report.notes[0];
 }
 
 TEST_F(ImportProjectTest, PicturesUnderTheProjectAreNamedRelativeToIt) {
@@ -82,6 +88,7 @@ TEST_F(ImportProjectTest, PicturesUnderTheProjectAreNamedRelativeToIt) {
     readTree(dir_.path() / "original" / "Every.ppp", tree);
     EXPECT_EQ(tree.program().child(8).child(0).text(), "art/small.bmp");
     EXPECT_EQ(tree.section(SectionBitmaps).child(0).child(2).child(3).text(), "art/list8.bmp");
+    EXPECT_TRUE(outcome.report.notes.empty());
 }
 
 TEST_F(ImportProjectTest, RefusesToReplaceAnyFile) {
