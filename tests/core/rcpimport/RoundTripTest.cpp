@@ -77,5 +77,33 @@ TEST_F(RoundTrip, TheGeneratedScriptCompilesToTheResourcesOfTheOriginal) {
         << imported.userDefinedRcp;
 }
 
+// The copies come back as copies, with the same text.
+TEST_F(RoundTrip, WhatWasCopiedStaysCopiedAndTheRestImportedAgain) {
+    ImportedProject imported;
+    const ParsedScript again = regenerate("Copies.rcp", imported);
+    // The generator always writes the application header's icon name, version and creator.
+    std::vector<ScriptResource> regenerated = resources(again);
+    std::erase_if(regenerated, [](const ScriptResource& resource) {
+        return resource.type == "tAIN" || resource.type == "tver" || resource.type == "APPL";
+    });
+    EXPECT_EQ(resources(again).size(), regenerated.size() + 3);
+    EXPECT_TRUE(resources(original_) == regenerated);
+    auto copies = [](const ParsedScript& script) {
+        std::vector<std::string> texts;
+        for (const ScriptStatement& statement : script.statements)
+            if (!statement.resource)
+                texts.push_back(WrittenText(script, statement));
+        for (const Passage& passage : script.read.passages)
+            if (passage.kind == Passage::Skipped)
+                texts.push_back(passage.text);
+        // UserDefined.rcp ends its lines with CR LF.
+        for (std::string& text : texts)
+            std::erase(text, '\r');
+        return texts;
+    };
+    EXPECT_EQ(copies(original_), copies(again));
+    EXPECT_EQ(copies(again).size(), 6u);
+}
+
 } // namespace
 } // namespace quillane::test
