@@ -11,9 +11,7 @@
 #include "ui/pipeline/QtProcessRunner.h"
 #include "ui/shell/Text.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -80,16 +78,6 @@ public:
     }
 };
 
-// The process class needs an application object for its event dispatching.
-std::unique_ptr<QCoreApplication> EnsureApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 1;
-    static char name[] = "quillane";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
-
 bool IsKnownMode(int mode) {
     return mode >= BuildExternNodes && mode <= BuildMake;
 }
@@ -102,8 +90,6 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
         ShowPlainMessage("Unknown build mode " + std::to_string(mode) + "; the modes are -1 to 5.");
         return HeadlessBuildNotStarted;
     }
-    std::unique_ptr<QCoreApplication> application = EnsureApplication();
-
     TerminalSession session(programDirectory);
     if (!session.open(projectPath))
         return HeadlessBuildNotStarted;

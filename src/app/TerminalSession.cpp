@@ -1,16 +1,16 @@
 #include "app/TerminalSession.h"
 
+#include "app/ScriptStart.h"
 #include "core/shell/Messages.h"
 #include "core/shell/SettingsLocation.h"
-
-#include <filesystem>
 
 namespace quillane {
 
 TerminalSession::TerminalSession(const std::string& programDirectory)
-    : settings_(LocateSettingsFile(programDirectory)), session_{project_, host_, settings_, fonts_,
+    : application_(EnsureApplication()),
+      settings_(LocateSettingsFile(programDirectory)), session_{project_, host_, settings_, fonts_,
                                                                 recent_} {
-    PrepareSettingsFile(settings_, std::filesystem::path(programDirectory) / "data");
+    PrepareScriptSettings(settings_, programDirectory, launcher_);
     recent_ = LoadRecentLists(settings_);
     project_.programDirectory = programDirectory;
 }

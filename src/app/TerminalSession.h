@@ -1,16 +1,20 @@
 #pragma once
 
-#include "core/project/TerminalProjectHost.h"
 #include "core/designer/CustomFontTable.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/TerminalProjectHost.h"
 #include "core/shell/IniFile.h"
+#include "ui/pipeline/QtProcessRunner.h"
 
+#include <QCoreApplication>
+#include <memory>
 #include <string>
 
 namespace quillane {
 
 // A project opened by a command run from a terminal, with the settings work the IDE does:
-// the settings file beside the program is started as the IDE starts it, opening and saving
+// the settings file beside the program is started as the IDE starts it (at the first start
+// with the prc-tools version of the installed tool chain), opening and saving
 // write the last project, and the end closes the project into the reopen list and saves the
 // list, as leaving the IDE does.
 class TerminalSession {
@@ -28,6 +32,8 @@ public:
     IniFile& settings() { return settings_; }
 
 private:
+    std::unique_ptr<QCoreApplication> application_;
+    ui::QtProcessLauncher launcher_;
     IniFile settings_;
     TerminalProjectHost host_;
     CustomFontTableFonts fonts_;

@@ -1,3 +1,4 @@
+#include "app/DoctorCommand.h"
 #include "app/HeadlessBuild.h"
 #include "app/ImportCommand.h"
 #include "app/RenderCommand.h"
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     const std::string directory = programDirectory(argv[0]);
     if (!args.empty() && args[0] == "--import-rcp")
         return quillane::RunImportCommand({args.begin() + 1, args.end()}, directory);
+    if (!args.empty() && args[0] == "--doctor")
+        return args.size() == 1 ? quillane::RunDoctorCommand(directory, std::cout)
+                                : usageError("usage: quillane --doctor", quillane::DoctorNotRun);
     if (args.size() >= 2 && (args[1] == "--build" || args[1] == "--render"))
         return runScriptCommand(args, directory);
     const std::string argument1 = args.size() > 0 ? args[0] : "";

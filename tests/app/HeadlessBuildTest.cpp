@@ -47,7 +47,8 @@ void AddToSection(const fs::path& projectFile, const std::string& section,
 }
 
 // A copy of the Hello sample with a second unit, built by a copy of the program whose
-// settings file (beside it) does not exist yet, with the stand-in tool chain first on PATH.
+// settings file (beside it) does not exist yet, with the stand-in tool chain first on PATH:
+// the first start finds its prc-tools 2.x names and the builds run those.
 class HeadlessBuildTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -77,10 +78,10 @@ protected:
     std::string oldPath;
 };
 
-const char* const CompileHello = "--- m68k-palmos-coff-gcc -O1 -c \"Hello.c\" -o \"Hello.o\"";
-const char* const CompileUtil = "--- m68k-palmos-coff-gcc -O1 -c \"util.c\" -o \"util.o\"";
-const char* const Link = "--- m68k-palmos-coff-gcc -O1 \"Hello.o\" \"util.o\"  -o \"Hello\"";
-const char* const ObjRes = "--- m68k-palmos-coff-obj-res  \"Hello\"";
+const char* const CompileHello = "--- m68k-palmos-gcc -O1 -c \"Hello.c\" -o \"Hello.o\"";
+const char* const CompileUtil = "--- m68k-palmos-gcc -O1 -c \"util.c\" -o \"util.o\"";
+const char* const Link = "--- m68k-palmos-gcc -O1 \"Hello.o\" \"util.o\"  -o \"Hello\"";
+const char* const ObjRes = "--- m68k-palmos-obj-res  \"Hello\"";
 const char* const BuildPrc = "--- build-prc  \"Hello.prc\" \"Hello\" Hell *.grc *.bin";
 const char* const Done = "--- Done ---";
 
@@ -126,13 +127,12 @@ TEST_F(HeadlessBuildTest, ExitCodeFollowsTheErrorEntries) {
          1,
          {"--- Errors ---",
           "util.c: In function `PilotMain':", "util.c:2: parse error before `SYNTAX_ERROR'",
-          "util.c:2: warning: statement with no effect",
-          "m68k-palmos-coff-gcc exited with status 1"}},
+          "util.c:2: warning: statement with no effect", "m68k-palmos-gcc exited with status 1"}},
         {"int Util(void) {\n    MissingFunction();\n}\n",
          1,
          {"--- Errors ---",
           "util.o: In function `PilotMain':", "util.c:2: undefined reference to `MissingFunction'",
-          "m68k-palmos-coff-gcc exited with status 1"}},
+          "m68k-palmos-gcc exited with status 1"}},
     };
     for (const Case& c : cases) {
         WriteFile(project / "util.c", c.utilSource);

@@ -122,6 +122,7 @@ constexpr MainCommandEntry Table[] = {
 
     {.name = "mEnvironmentOptions", .menu = Tools, .caption = "&Environment Options", .shortcut = "F11", .hint = "Environment Options", .band = B::Setup, .command = C::EnvironmentOptions},
     {.name = "mPilotFonts", .menu = Tools, .caption = "Pilot &Fonts", .shortcut = "F12", .command = C::PilotFonts},
+    {.name = "mCheckToolChain", .menu = Tools, .caption = "Check &Tool Chain", .command = C::CheckToolChain},
     {.menu = Tools, .command = C::Separator},
     {.name = "mCopilot", .menu = Tools, .caption = "&Copilot", .hint = "Copilot", .band = B::Setup, .command = C::Copilot},
     {.name = "mInstall", .menu = Tools, .caption = "&Install Pilot Program", .hint = "Install PRC", .band = B::Setup, .command = C::InstallPrc},

@@ -54,6 +54,7 @@ enum class MainCommand {
     NewControl,
     EnvironmentOptions,
     PilotFonts,
+    CheckToolChain,
     Copilot,
     InstallPrc,
     UserTool,

@@ -68,7 +68,7 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
     const fs::path data = fs::path(PathFromQString(programDirectory_)) / "data";
     // A settings file that a command without windows started holds no window layout yet,
     // and the first start of the windows arranges them all the same.
-    layoutStored_ = PrepareSettingsFile(ini_, data) && ini_.hasSection(ProjectPositionSection);
+    layoutStored_ = prepareSettingsFile(data) && ini_.hasSection(ProjectPositionSection);
     std::string fontError;
     if (!LoadBuiltInFonts(data.string(), &fontError))
         ShowPlainMessage(fontError);
@@ -126,6 +126,7 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
 
     registerResourceWindows();
     wireCommands();
+    showFirstStartNote();
 }
 
 ApplicationSession::~ApplicationSession() {
@@ -195,6 +196,7 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::NewResource,
                              [this](int kind) { project_->newResource(kind); });
     main_->setCommandHandler(MainCommand::PilotFonts, [this](int) { showFontViewer(); });
+    main_->setCommandHandler(MainCommand::CheckToolChain, [this](int) { checkToolChain(); });
     QObject::connect(project_, &TfProject::projectChanged, main_.get(),
                      [this] { projectTreeChanged(); });
     QObject::connect(project_, &TfProject::closeResourceEditorsRequested, main_.get(),

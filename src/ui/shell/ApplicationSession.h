@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ public:
     void importPilrcScript();
     // The font viewer over the project's fonts, modal.
     void showFontViewer();
+    // The tool-chain check's report, modal.
+    void checkToolChain();
 
     // ProjectHost
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
@@ -86,6 +89,10 @@ public:
     void recentListsChanged() override;
 
 private:
+    // PrepareSettings, keeping the first start's note for the windows; whether the settings
+    // file existed.
+    bool prepareSettingsFile(const std::filesystem::path& data);
+    void showFirstStartNote();
     void loadSettings();
     void handleCommandLine();
     void wireCommands();
@@ -110,6 +117,7 @@ private:
     std::string argument2_;
     IniFile ini_;
     bool layoutStored_ = false;
+    std::string firstStartNote_;
     CustomFontTableFonts fonts_;
     Settings settings_;
     IniWindowPositionStore positions_;

@@ -137,12 +137,12 @@ public:
         eOut_ = new QLineEdit;
         eOut_->setObjectName("eOut");
         eOut_->setReadOnly(true);
-        auto* bOut = new QPushButton("...");
-        bOut->setObjectName("bOut");
-        bOut->setFixedWidth(25);
+        auto* eOutBrowse = new QPushButton("...");
+        eOutBrowse->setObjectName("eOutBrowse");
+        eOutBrowse->setFixedWidth(25);
         auto* outRow = new QHBoxLayout;
         outRow->addWidget(eOut_);
-        outRow->addWidget(bOut);
+        outRow->addWidget(eOutBrowse);
         auto* fields = new QFormLayout;
         fields->addRow("Grid size:", eGridSize_);
         fields->addRow("Output Window Font:", outRow);
@@ -160,7 +160,7 @@ public:
         });
         connect(zoom_, &QButtonGroup::idClicked, this, &SetupPage::changed);
         connect(eGridSize_, &QLineEdit::textEdited, this, &SetupPage::changed);
-        connect(bOut, &QPushButton::clicked, this, &SetupDisplayPage::chooseOutputFont);
+        connect(eOutBrowse, &QPushButton::clicked, this, &SetupDisplayPage::chooseOutputFont);
     }
 
     void load(const Settings& settings) override {

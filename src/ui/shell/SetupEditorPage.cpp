@@ -82,7 +82,7 @@ public:
         setObjectName("pPreview");
         setFrameShape(QFrame::Panel);
         setFrameShadow(QFrame::Sunken);
-        setMinimumSize(150, 40);
+        setMinimumSize(120, 40);
     }
 
     const ElementPreview& shown() const { return preview_; }
@@ -115,12 +115,12 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     eFont_ = new QLineEdit;
     eFont_->setObjectName("eFont");
     eFont_->setReadOnly(true);
-    auto* bFont = new QPushButton("...");
-    bFont->setObjectName("bFont");
-    bFont->setFixedWidth(25);
+    auto* eFontBrowse = new QPushButton("...");
+    eFontBrowse->setObjectName("eFontBrowse");
+    eFontBrowse->setFixedWidth(25);
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(eFont_);
-    fontRow->addWidget(bFont);
+    fontRow->addWidget(eFontBrowse);
     cbSpeed_ = new QComboBox;
     cbSpeed_->setObjectName("cbSpeed");
     for (const char* item : SchemeItems)
@@ -162,6 +162,9 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     lColor_->setObjectName("lColor");
     for (const char* name : EditorElementNames)
         lColor_->addItem(name);
+    // All eleven elements in sight, with no scroll bar.
+    lColor_->setMinimumHeight(lColor_->sizeHintForRow(0) * EditorElementCount +
+                              2 * lColor_->frameWidth());
     cbBold_ = checkBox("cbBold", "Bold");
     cbItalic_ = checkBox("cbItalic", "Italic");
     cAll_ = checkBox("cAll", "Applay Background to all");
@@ -171,11 +174,11 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     styles->addWidget(cbItalic_);
     styles->addWidget(cAll_);
     styles->addStretch();
+    styles->addWidget(preview_);
     highlightingLayout->addWidget(palette, 0, 0, 1, 2);
     highlightingLayout->addWidget(hint, 1, 0, 1, 2);
     highlightingLayout->addWidget(lColor_, 2, 0);
     highlightingLayout->addLayout(styles, 2, 1);
-    highlightingLayout->addWidget(preview_, 3, 0, 1, 2);
 
     auto* left = new QVBoxLayout;
     left->addLayout(top);
@@ -184,7 +187,7 @@ SetupEditorPage::SetupEditorPage(const SetupContext& context, QWidget* parent)
     layout->addLayout(left);
     layout->addWidget(highlighting, 1);
 
-    connect(bFont, &QPushButton::clicked, this, &SetupEditorPage::chooseFont);
+    connect(eFontBrowse, &QPushButton::clicked, this, &SetupEditorPage::chooseFont);
     connect(cbSpeed_, &QComboBox::activated, this, &SetupEditorPage::chooseScheme);
     for (QCheckBox* box : {cbInsert_, cbAutoIndent_, cbUnIndents_, cbUnix_})
         connect(box, &QCheckBox::clicked, this, &SetupEditorPage::changedAtOnceToo);

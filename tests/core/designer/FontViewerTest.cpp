@@ -244,8 +244,9 @@ TEST_F(FontViewerTest, BuiltInGlyphsStayInsideTheirPlace) {
                             y < place.y + font.height())
                     << "code " << code << " at " << x << "," << y;
             }
-        if (code == 32 || code == 65 || code == 103)
+        if (code == 32 || code == 65 || code == 103) {
             EXPECT_EQ(ink > 0, code != 32) << "code " << code;
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(SetupDisplayPageTest, WhatEachControlSignals) {
         {"isColor", click("isColor"), {1, 1}},
         {"cZoom0", click("cZoom0"), {1, 0}},
         {"eGridSize", [this] { QTest::keyClicks(child<QLineEdit>("eGridSize"), "2"); }, {1, 0}},
-        {"bOut", click("bOut"), {1, 0}},
+        {"eOutBrowse", click("eOutBrowse"), {1, 0}},
         {"cSelLock",
          [this] { QTest::mouseDClick(child<QFrame>("cSelLock"), Qt::LeftButton); },
          {1, 0}},
@@ -155,7 +155,7 @@ TEST_F(SetupDisplayPageTest, WhatEachControlSignals) {
     fontAnswer.reset();
     page_->load(Unusual());
     QTest::mouseDClick(child<QFrame>("cColor"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("bOut"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("eOutBrowse"), Qt::LeftButton);
     EXPECT_EQ(takeSignals(), (PageSignals{0, 0})) << "cancelled dialogs";
     EXPECT_EQ(stored(Unusual()).display, Unusual().display);
 }
@@ -175,7 +175,7 @@ TEST_F(SetupDisplayPageTest, DoubleClickedPanelTakesTheChosenColour) {
 TEST_F(SetupDisplayPageTest, OutputFontFromAnyPitch) {
     page_->load(Settings{});
     fontAnswer = QFont("Monospace", 14);
-    QTest::mouseClick(child<QPushButton>("bOut"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("eOutBrowse"), Qt::LeftButton);
     ASSERT_EQ(fontAsked.size(), 1u);
     EXPECT_FALSE(fontAsked[0].fixedPitchOnly);
     EXPECT_EQ(fontAsked[0].current.family(), "Verdana");

@@ -140,7 +140,7 @@ TEST_F(SetupEditorPageTest, WhatEachControlSignals) {
         {"cbFindText", click("cbFindText"), {1, 0}},
         {"cColorDisable", click("cColorDisable"), {1, 0}},
         {"eTabSize", [this] { typeTabSize("6"); }, {1, 1}},
-        {"bFont", click("bFont"), {1, 1}},
+        {"eFontBrowse", click("eFontBrowse"), {1, 1}},
         {"cbBold", click("cbBold"), {1, 1}},
         {"cbItalic", click("cbItalic"), {1, 1}},
         {"cAll", click("cAll"), {0, 0}},
@@ -162,7 +162,7 @@ TEST_F(SetupEditorPageTest, WhatEachControlSignals) {
         EXPECT_EQ(takeSignals(), c.expected) << c.what;
     }
     fontAnswer.reset();
-    QTest::mouseClick(child<QPushButton>("bFont"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("eFontBrowse"), Qt::LeftButton);
     EXPECT_EQ(takeSignals(), (PageSignals{0, 0})) << "cancelled font dialog";
 }
 
@@ -249,7 +249,7 @@ TEST_F(SetupEditorPageTest, SchemeReplacesTheElementsAndSelectsTheFirst) {
 TEST_F(SetupEditorPageTest, EditorFontFromFixedPitchFontsOnly) {
     page_->load(Settings{});
     fontAnswer = QFont("Monospace", 13);
-    QTest::mouseClick(child<QPushButton>("bFont"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("eFontBrowse"), Qt::LeftButton);
     ASSERT_EQ(fontAsked.size(), 1u);
     EXPECT_TRUE(fontAsked[0].fixedPitchOnly);
     EXPECT_EQ(fontAsked[0].current.family(), "Courier");

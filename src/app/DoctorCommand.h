@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace quillane {
+
+enum DoctorResult : int {
+    DoctorBuildCanRun = 0,
+    DoctorBuildCannotRun = 1,
+    DoctorNotRun = 2, // the command line was wrong
+};
+
+// "quillane --doctor": the tool-chain check without a window. The settings file is the
+// one the IDE would use (started as its first start would start it), and its Path page
+// tells where the build looks; the report goes to `out`.
+int RunDoctorCommand(const std::string& programDirectory, std::ostream& out);
+
+} // namespace quillane
