@@ -138,7 +138,7 @@ private:
         } else if (isDigit(c)) {
             token.kind = TokenKind::Number;
             token.number = number();
-        } else if (c == '\'') {
+        } else if (c == '\'' && closedOnItsLine()) {
             token.kind = TokenKind::Number;
             token.number = characters();
         } else if (c == '"') {
@@ -172,6 +172,18 @@ private:
         while (at(i_) == 'L' || at(i_) == 'l' || at(i_) == 'U' || at(i_) == 'u')
             ++i_;
         return value;
+    }
+
+    // An apostrophe without its partner on the line, as in a header's C text, is no
+    // character constant.
+    bool closedOnItsLine() const {
+        for (std::size_t k = i_ + 1; k < s_.chars.size() && s_.chars[k] != '\n'; ++k) {
+            if (s_.chars[k] == '\\')
+                ++k;
+            else if (s_.chars[k] == '\'')
+                return true;
+        }
+        return false;
     }
 
     // 'PALM' is the four bytes as one number, the first the highest.

@@ -93,8 +93,9 @@ TEST_F(ReaderTest, TheGivenHeaderDefinesSymbolsTheScriptDoesNotInclude) {
 
 TEST_F(ReaderTest, HeadersDefineOnlySymbols) {
     ScriptFolder folder;
-    folder.write("App.h", "#pragma once\ntypedef struct { int a; } T;\nextern int f(char c);\n"
-                          "#define Seven 7\n#define F(x) ((x)+1)\nkEight equ 8\n");
+    folder.write("App.h", "#pragma once\n#warning this header isn't C++\ntypedef struct { int a; } "
+                          "T;\nextern int f(char c);\n#define Seven 7\n#define F(x) ((x)+1)\n"
+                          "kEight equ 8\n");
     const ParsedScript script =
         folder.parse("#include \"App.h\"\nSTRING ID Seven \"s\"\nSTRING ID kEight \"e\"\n");
     EXPECT_EQ(stringOf(script, 7), "s");
