@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(ImportProjectTest, CreatesTheProjectWithItsFiles) {
-    const ImportOutcome outcome = ImportPilrcProject(request());
+    const ImportRequest r = request();
+    const ImportOutcome outcome = ImportPilrcProject(r);
     ASSERT_TRUE(outcome.created) << outcome.error;
     const fs::path folder = dir_.path() / "new";
     for (const char* file : {"Every.ppp", "Every.rcp", "Every.h", "Every.c", "Every.def",
@@ -74,11 +75,14 @@ TEST_F(ImportProjectTest, CreatesTheProjectWithItsFiles) {
     EXPECT_NE(header.find("#define EVERYTHING_H\r\n"), std::string::npos) << header;
     EXPECT_EQ(header.find("MainForm"), std::string::npos) << header;
 
-    // The copied branch names a picture relative to the script's folder, not the project's.
-    ASSERT_EQ(outcome.report.notes.size(), 1u);
-    EXPECT_NE(outcome.report.notes[0].find("relative to " + (dir_.path() / "original").string()),
-              std::string::npos)
+    // A word that makes no resource is left out and said so; the copied branch names a
+    // picture relative to the script's folder, not the project's.
+    ASSERT_EQ(outcome.report.notes.size(), 2u);
+    EXPECT_EQ(outcome.report.notes[0].rfind(r.script + ":109: NOGRAFFITISTATEINDICATOR", 0), 0u)
         << outcome.report.notes[0];
+    EXPECT_NE(outcome.report.notes[1].find("relative to " + (dir_.path() / "original").string()),
+              std::string::npos)
+        << outcome.report.notes[1];
 }
 
 TEST_F(ImportProjectTest, PicturesUnderTheProjectAreNamedRelativeToIt) {
@@ -88,7 +92,7 @@ TEST_F(ImportProjectTest, PicturesUnderTheProjectAreNamedRelativeToIt) {
     readTree(dir_.path() / "original" / "Every.ppp", tree);
     EXPECT_EQ(tree.program().child(8).child(0).text(), "art/small.bmp");
     EXPECT_EQ(tree.section(SectionBitmaps).child(0).child(2).child(3).text(), "art/list8.bmp");
-    EXPECT_TRUE(outcome.report.notes.empty());
+    EXPECT_EQ(outcome.report.notes.size(), 1u); // only the left-out word
 }
 
 TEST_F(ImportProjectTest, RefusesToReplaceAnyFile) {
