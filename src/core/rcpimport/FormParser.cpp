@@ -357,6 +357,9 @@ private:
             return;
         else if (kind == KindScrollBar && scrollBarOption(object, word))
             return;
+        else if (at.startsLine) // an object the project has no control for
+            c_.unrepresentable("the form holds " + QuotedToken(at) +
+                               ", which the project has no control for");
         else
             c_.unrepresentable("the project has no place for " + QuotedToken(at) + " of " +
                                std::string(ControlKindNames[static_cast<std::size_t>(kind)]));

@@ -74,7 +74,9 @@ TEST_F(CopiesTest, TheReportListsEachCopyWithItsLines) {
     EXPECT_EQ(lines[2].rfind("  " + FixturePath("Copies.rcp") + ":11-15: FORM ID SliderForm (", 0),
               0u)
         << lines[2];
-    EXPECT_NE(lines[2].find("SLIDER"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("(the form holds \"SLIDER\", which the project has no control for)"),
+              std::string::npos)
+        << lines[2];
 }
 
 } // namespace
