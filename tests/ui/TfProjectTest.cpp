@@ -104,6 +104,59 @@ TEST_F(TfProjectTest, PopupEnablesDeleteOnlyForDeletableNodes) {
     EXPECT_TRUE(popupAction("&Delete Node")->isEnabled());
 }
 
+// Export and saving as a template are offered on resources of the six exported kinds only;
+// import and the templates need an open project, which carries the commands out.
+TEST_F(TfProjectTest, ExchangeCommandsFollowTheSelectionAndTheProject) {
+    Project& project = window.project();
+    window.newResource(NewAlert);
+    window.newResource(NewFont);
+    ProjectNode& form = project.tree.section(SectionForms).child(0);
+    ProjectNode& alert = project.tree.section(SectionAlerts).child(0);
+    const std::pair<ProjectNode*, bool> nodes[] = {
+        {&form, true},
+        {&alert, true},
+        {&project.tree.section(SectionForms), false},
+        {&form.child(0), false},
+        {&project.tree.program(), false},
+        {&project.tree.section(SectionUnits).child(0), false},
+        {&project.tree.section(SectionFonts).child(0), false},
+    };
+    QMenu* menu = window.popupMenu();
+    QAction* exportResource = menu->findChild<QAction*>("mExportResource");
+    QAction* saveTemplate = menu->findChild<QAction*>("mSaveAsTemplate");
+    QAction* importResource = menu->findChild<QAction*>("mImportResource");
+    QAction* fromTemplate = menu->findChild<QAction*>("mCreateFromTemplate");
+    for (const auto& [node, exported] : nodes) {
+        window.selectNode(node);
+        emit menu->aboutToShow();
+        EXPECT_EQ(exportResource->isEnabled(), exported) << node->text();
+        EXPECT_EQ(saveTemplate->isEnabled(), exported) << node->text();
+        EXPECT_TRUE(importResource->isEnabled());
+        EXPECT_TRUE(fromTemplate->isEnabled());
+    }
+
+    QSignalSpy exports(&window, &TfProject::exportResourceRequested);
+    QSignalSpy imports(&window, &TfProject::importResourceRequested);
+    QSignalSpy templates(&window, &TfProject::templateManagerRequested);
+    window.selectNode(&alert);
+    emit menu->aboutToShow();
+    saveTemplate->trigger();
+    exportResource->trigger();
+    importResource->trigger();
+    fromTemplate->trigger();
+    ASSERT_EQ(exports.count(), 2);
+    EXPECT_EQ(exports.at(0).at(0).value<ProjectNode*>(), &alert);
+    EXPECT_TRUE(exports.at(0).at(1).toBool());
+    EXPECT_FALSE(exports.at(1).at(1).toBool());
+    EXPECT_EQ(imports.count(), 1);
+    EXPECT_EQ(templates.count(), 1);
+
+    project.projectOpen = false;
+    emit menu->aboutToShow();
+    for (QAction* action : {exportResource, saveTemplate, importResource, fromTemplate})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+}
+
 TEST_F(TfProjectTest, ClickOnAControlRecordAsksToSelectItsControl) {
     QSignalSpy select(&window, &TfProject::selectControlRequested);
     window.openNode(window.project().tree.section(SectionForms).child(0).child(1));

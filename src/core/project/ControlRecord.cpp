@@ -89,6 +89,23 @@ std::string JoinControlRecord(const std::vector<std::string>& fields) {
     return text;
 }
 
+std::string ReplaceRecordField(std::string_view record, std::size_t index, std::string_view value) {
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < index; ++k) {
+        const std::size_t comma = record.find(',', start);
+        if (comma == std::string_view::npos)
+            return std::string(record);
+        start = comma + 1;
+    }
+    const std::size_t end = record.find(',', start);
+    if (end == std::string_view::npos)
+        return std::string(record);
+    std::string replaced(record.substr(0, start));
+    replaced += value;
+    replaced += record.substr(end);
+    return replaced;
+}
+
 namespace {
 
 // Fields 3 and on of each kind's new-element record.

@@ -47,6 +47,9 @@ std::optional<int> RestFieldIndex(int kind);
 std::vector<std::string> SplitControlRecord(std::string_view text);
 // Each field followed by a comma, stopping at the first empty field.
 std::string JoinControlRecord(const std::vector<std::string>& fields);
+// The record with field `index` (one before the kind's rest field) replaced and every other
+// character kept; a record too short to hold the field is returned unchanged.
+std::string ReplaceRecordField(std::string_view record, std::size_t index, std::string_view value);
 
 // The record a new element of `kind` receives with ID `id`, named prefix + ID.
 std::string NewControlRecordText(int kind, int id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quillane {
@@ -18,6 +19,7 @@ struct FileDialogRequest {
     std::string startDirectory{};
     std::string fileName{};        // offered in the name field; empty offers none
     bool confirmOverwrite = false; // ask before an existing file is chosen for saving
+    std::size_t filterIndex = 0;   // the entry of `filter` chosen at first
 };
 
 // What opening, saving and closing a project needs from the windows. Files and settings

@@ -246,8 +246,7 @@ void MenuDesigner::importFile(const std::string& path, bool newIds) {
     Gesture gesture(*this);
     const MenuImportResult result = ImportMenuFile(project_, menu_, path, newIds);
     if (result.problem) {
-        ReportMessage(MessageError,
-                      Format("{Could not import %s}\n\n%s", path.c_str(), result.problem->c_str()));
+        ReportMessage(MessageError, ImportProblemMessage(path, *result.problem));
         return;
     }
     select(p_, i_);

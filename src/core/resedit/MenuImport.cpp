@@ -1,12 +1,9 @@
 #include "core/resedit/MenuImport.h"
 
-#include "core/project/ProjectLines.h"
-#include "core/project/RepairPass.h"
+#include "core/project/ExportFiles.h"
 #include "core/project/Sections.h"
 #include "core/resedit/MenuNodes.h"
 #include "core/shell/AsciiText.h"
-#include "core/shell/Format.h"
-#include "core/shell/WholeFiles.h"
 
 namespace quillane {
 
@@ -16,36 +13,19 @@ std::string Trimmed(const std::string& text) {
     return std::string(TrimBlanks(text));
 }
 
-// Header, its two lines, the kind and the resource node: the menu is the second top-level
-// node's only child.
-const ProjectNode* ExportedMenu(const ProjectTree& file) {
-    if (file.topLevelCount() < 2 || file.topLevel(0).text() != "Header" ||
-        file.topLevel(1).text() != KindNames[SectionMenus] || file.topLevel(1).childCount() == 0)
-        return nullptr;
-    return &file.topLevel(1).child(0);
+const ExportKind& menuKind() {
+    return *ExportKindOfSection(SectionMenus);
 }
 
-} // namespace
-
-MenuImportResult ImportMenuPopups(Project& project, ProjectNode& menu, std::string_view text,
-                                  bool newIds) {
+// The exported menu's own ID is not a popup.
+MenuImportResult appendPopups(Project& project, ProjectNode& menu, const ProjectNode& exported,
+                              bool newIds) {
     MenuImportResult result;
-    const RepairedText repaired = RepairProjectText(text);
-    ProjectTree file;
-    if (const auto error = ReadProjectLines(repaired.lines, file)) {
-        result.problem = Format("line %zu: %s", error->line, error->problem.c_str());
-        return result;
-    }
-    const ProjectNode* exported = ExportedMenu(file);
-    if (!exported) {
-        result.problem = "it is not a menu export file";
-        return result;
-    }
     // A menu without its ID child would take the first popup as its ID.
     if (menu.childCount() == 0)
         menu.addChild("0");
-    for (std::size_t p = 1; p < exported->childCount(); ++p) {
-        const ProjectNode& from = exported->child(p);
+    for (std::size_t p = 1; p < exported.childCount(); ++p) {
+        const ProjectNode& from = exported.child(p);
         ProjectNode& popup = menu.addChild(Trimmed(from.text()));
         ++result.popups;
         for (std::size_t i = 0; i < from.childCount(); ++i) {
@@ -64,18 +44,22 @@ MenuImportResult ImportMenuPopups(Project& project, ProjectNode& menu, std::stri
     return result;
 }
 
+} // namespace
+
+MenuImportResult ImportMenuPopups(Project& project, ProjectNode& menu, std::string_view text,
+                                  bool newIds) {
+    ProjectTree file;
+    if (auto problem = ReadExportText(text, &menuKind(), file))
+        return {.problem = std::move(problem)};
+    return appendPopups(project, menu, ExportedResource(file), newIds);
+}
+
 MenuImportResult ImportMenuFile(Project& project, ProjectNode& menu, const std::string& path,
                                 bool newIds) {
-    MenuImportResult result;
-    std::string error;
-    // A failed rewrite has been reported; the text is still read as repaired in memory.
-    RepairProjectFile(path);
-    const std::optional<std::string> text = ReadWholeFile(path, &error);
-    if (!text) {
-        result.problem = error;
-        return result;
-    }
-    return ImportMenuPopups(project, menu, *text, newIds);
+    ProjectTree file;
+    if (auto problem = ReadExportFile(path, &menuKind(), file))
+        return {.problem = std::move(problem)};
+    return appendPopups(project, menu, ExportedResource(file), newIds);
 }
 
 } // namespace quillane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/project/ExportFiles.h"
 #include "core/project/Project.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ struct MenuImportResult {
     int popups = 0;
     int items = 0;
     // Set when nothing was imported: why.
-    std::optional<std::string> problem;
+    std::optional<ExportProblem> problem;
 };
 
 // Appends the popups of a menu export text to `menu`, items with their ID, caption and
@@ -26,8 +27,8 @@ struct MenuImportResult {
 MenuImportResult ImportMenuPopups(Project& project, ProjectNode& menu, std::string_view text,
                                   bool newIds);
 
-// The same for a file: it is first brought to the current export format on disk, as every
-// import does.
+// The same for a file: once it is known to be a menu export file it is brought to the current
+// export format on disk, as every import does.
 MenuImportResult ImportMenuFile(Project& project, ProjectNode& menu, const std::string& path,
                                 bool newIds);
 

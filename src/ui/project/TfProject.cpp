@@ -4,6 +4,7 @@
 #include "core/project/ControlRecord.h"
 #include "core/project/FontList.h"
 #include "core/project/NewProject.h"
+#include "core/project/ResourceExchange.h"
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
 #include "core/shell/Messages.h"
@@ -103,11 +104,20 @@ void TfProject::buildPopupMenu() {
     openProjectOnly_.append(addExtern);
     QMenu* exchange = pmTree_->addMenu("&Import / Export");
     QAction* import = exchange->addAction("&Import resource");
-    exchange->addAction("&Export resource")->setEnabled(false);
-    import->setEnabled(false);
+    import->setObjectName("mImportResource");
+    connect(import, &QAction::triggered, this, &TfProject::importResourceRequested);
+    openProjectOnly_.append(import);
+    mExport_ = exchange->addAction("&Export resource");
+    mExport_->setObjectName("mExportResource");
+    connect(mExport_, &QAction::triggered, this, [this] { exportSelected(false); });
     pmTree_->addSeparator();
-    pmTree_->addAction("&Create resource from template")->setEnabled(false);
-    pmTree_->addAction("&Save resource as template")->setEnabled(false);
+    QAction* fromTemplate = pmTree_->addAction("&Create resource from template");
+    fromTemplate->setObjectName("mCreateFromTemplate");
+    connect(fromTemplate, &QAction::triggered, this, &TfProject::templateManagerRequested);
+    openProjectOnly_.append(fromTemplate);
+    mSaveTemplate_ = pmTree_->addAction("&Save resource as template");
+    mSaveTemplate_->setObjectName("mSaveAsTemplate");
+    connect(mSaveTemplate_, &QAction::triggered, this, [this] { exportSelected(true); });
     pmTree_->addSeparator();
     mMove_ = pmTree_->addMenu("Mo&ve");
     auto addMove = [this](const char* caption, const char* keys, MoveDirection direction) {
@@ -140,6 +150,8 @@ void TfProject::updatePopupMenu() {
     const ProjectNode* node = selectedNode();
     const bool open = project_.projectOpen && node;
     mDelete_->setEnabled(open && CanDeleteNode(*node));
+    mExport_->setEnabled(open && CanExportNode(*node));
+    mSaveTemplate_->setEnabled(open && CanExportNode(*node));
     mMove_->setEnabled(open && CanDeleteNode(*node));
     mUp_->setEnabled(open && CanMoveNode(*node, MoveDirection::Up));
     mDown_->setEnabled(open && CanMoveNode(*node, MoveDirection::Down));
@@ -244,6 +256,18 @@ void TfProject::deleteSelectedNode() {
         UnloadCustomFont(CustomFontId(*node));
     DeleteResourceNode(project_, *node);
     model_->reload();
+    changed();
+}
+
+void TfProject::exportSelected(bool asTemplate) {
+    ProjectNode* node = selectedNode();
+    if (project_.projectOpen && node && CanExportNode(*node))
+        emit exportResourceRequested(node, asTemplate);
+}
+
+void TfProject::showImportedResource(ProjectNode& node) {
+    model_->reload();
+    selectNode(&node);
     changed();
 }
 

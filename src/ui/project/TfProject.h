@@ -33,6 +33,10 @@ public:
     void newResource(int kind);
     void deleteSelectedNode();
     void moveSelectedNode(MoveDirection direction);
+    // Asks for the selected resource's export, when it is one that is exported.
+    void exportSelected(bool asTemplate);
+    // A resource was imported: the tree shows it selected.
+    void showImportedResource(ProjectNode& node);
     void fullExpand();
     void fullCollapse();
     void openNode(ProjectNode& node);
@@ -51,6 +55,10 @@ signals:
     void closeResourceEditorsRequested();
     // Anything in the tree changed, so captions and enabled commands may change.
     void projectChanged();
+    // The exchange commands of the pop-up menu, which need the project file and its dialogs.
+    void exportResourceRequested(quillane::ProjectNode* node, bool asTemplate);
+    void importResourceRequested();
+    void templateManagerRequested();
 
 private:
     void buildPopupMenu();
@@ -69,6 +77,8 @@ private:
     QMenu* pmTree_ = nullptr;
     QList<QAction*> openProjectOnly_;
     QAction* mDelete_ = nullptr;
+    QAction* mExport_ = nullptr;
+    QAction* mSaveTemplate_ = nullptr;
     QMenu* mMove_ = nullptr;
     QAction* mUp_ = nullptr;
     QAction* mDown_ = nullptr;

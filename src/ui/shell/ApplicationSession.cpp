@@ -126,6 +126,7 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
 
     registerResourceWindows();
     wireCommands();
+    wireExchange();
     showFirstStartNote();
 }
 
@@ -396,6 +397,9 @@ std::string ApplicationSession::showFileDialog(const FileDialogRequest& request,
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = DialogFilter(request.filter).split(";;");
+    if (request.filterIndex < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(request.filterIndex)]);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(PathToQString(request.defaultExtension.substr(1)));
     if (!request.fileName.empty())

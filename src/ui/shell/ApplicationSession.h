@@ -5,6 +5,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
+#include "core/project/ResourceExchange.h"
 #include "core/shell/IniFile.h"
 #include "core/shell/Settings.h"
 #include "core/shell/WindowPositions.h"
@@ -31,6 +32,7 @@ class TfMain;
 class TfProject;
 class TfRes;
 class TfSetup;
+class TfTemplate;
 
 // The running IDE: the settings file, the windows and the open project, wired together.
 // It is the project file code's host, so opening, saving and closing reach the windows.
@@ -49,6 +51,7 @@ public:
     TfProject& projectWindow() { return *project_; }
     TfRes& outputWindow() { return *output_; }
     TfCode& editorWindow() { return *code_; }
+    TfTemplate& templateManager() { return *templates_; }
     Project& project();
     ProjectSession& projectSession() { return *session_; }
     const Settings& settings() const { return settings_; }
@@ -98,6 +101,13 @@ private:
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // Export, import and the template manager.
+    void wireExchange();
+    // The user's template folder, made and seeded at its first use.
+    std::string templateDirectory();
+    void exportResource(const ProjectNode& node, bool asTemplate);
+    void importResource();
+    void showTemplateManager();
     // Every resource window besides the form designer, by section.
     void registerResourceWindows();
     void registerResourceWindow(int section, const char* positionSection,
@@ -127,6 +137,8 @@ private:
     TfRes* output_ = nullptr;
     TfCode* code_ = nullptr;
     TfFind* find_ = nullptr;
+    TfTemplate* templates_ = nullptr;
+    ExportDirectories exportDirectories_;
     // While the program closes, a page the user keeps keeps the program open.
     bool exiting_ = false;
     RecentLists recent_;

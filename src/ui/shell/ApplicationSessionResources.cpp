@@ -18,10 +18,7 @@
 #include "ui/resedit/TfString.h"
 #include "ui/resedit/TfStringTable.h"
 #include "ui/shell/ApplicationSession.h"
-#include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
-
-#include <filesystem>
 
 namespace quillane::ui {
 
@@ -50,8 +47,7 @@ void ApplicationSession::registerResourceWindows() {
             window->setInspector(project_->inspector());
             window->setPositionStore(&positions_);
             window->setOptions(&settings_.options);
-            window->setTemplateDirectory(
-                (std::filesystem::path(PathFromQString(programDirectory_)) / "Template").string());
+            window->setTemplateDirectory(templateDirectory());
             window->setFileChooser(
                 [this](const FileDialogRequest& r) { return chooseFileToOpen(r); });
             window->attach(*main_);

@@ -102,6 +102,27 @@ TEST(NewControlRecordTest, AppendsToTheFormWithChildLinesAndTakesTheCounter) {
     EXPECT_TRUE(project.idsChanged);
 }
 
+// Only the one field changes: a title with commas after it and an empty field before it stay.
+TEST(ReplaceRecordFieldTest, ChangesOneFieldAndKeepsEveryOtherCharacter) {
+    struct Case {
+        const char* record;
+        std::size_t index;
+        const char* value;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"1005,Form1005,0,0,0,160,160,1,0,0,0,0,0,0,Main, Title,", 12, "1010",
+         "1005,Form1005,0,0,0,160,160,1,0,0,0,0,1010,0,Main, Title,"},
+        {"1005,Form1005,0,0,0,160,160,1,0,0,0,0,0,0,Main, Title,", 0, "2000",
+         "2000,Form1005,0,0,0,160,160,1,0,0,0,0,0,0,Main, Title,"},
+        {"7,,2,50,50,40,13,1,0,>>>,", 1, "Label7", "7,Label7,2,50,50,40,13,1,0,>>>,"},
+        {"7,Short", 3, "9", "7,Short"},
+        {"7,Short,", 1, "Long", "7,Long,"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceRecordField(c.record, c.index, c.value), c.result) << c.record;
+}
+
 TEST(ControlKindNamesTest, DisplayNamesByKindCode) {
     EXPECT_EQ(ControlKindNames[KindPopupTrigger], "Popup Triger");
     EXPECT_EQ(ControlKindNames[KindScrollBar], "Scroll Bar");
