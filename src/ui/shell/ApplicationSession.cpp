@@ -197,6 +197,7 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::SaveProject, [this](int) { saveProject(); });
     main_->setCommandHandler(MainCommand::SaveProjectAs, [this](int) { saveProjectAs(); });
     main_->setCommandHandler(MainCommand::CloseProject, [this](int) { closeProject(); });
+    main_->setCommandHandler(MainCommand::ImportPilrcScript, [this](int) { importPilrcScript(); });
     main_->setCommandHandler(MainCommand::EnvironmentOptions,
                              [this](int) { setupDialog().exec(); });
     main_->setCommandHandler(MainCommand::NewResource,

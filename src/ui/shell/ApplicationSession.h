@@ -71,6 +71,9 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // A new project from a PilRC script, its header and a new project file the user
+    // chooses; the report is shown, then the project opens.
+    void importPilrcScript();
     // The font viewer over the project's fonts, modal.
     void showFontViewer();
     // The tool-chain check's report, modal.
