@@ -2,6 +2,7 @@
 // same number of bytes, the floor any generator has to pay to put its output on disk.
 
 #include "SyntheticProject.h"
+#include "core/rcpgen/DuplicateIds.h"
 #include "core/rcpgen/GenerateResources.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,18 @@ void BM_PlainBufferedWrite(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(content.size());
 }
 BENCHMARK(BM_PlainBufferedWrite)->Unit(benchmark::kMillisecond);
+
+// The look for shared IDs that every build starts with, on the same project.
+void BM_FindDuplicateIds(benchmark::State& state) {
+    Project& project = syntheticProject();
+    for (auto _ : state) {
+        std::vector<DuplicateId> found = FindDuplicateIds(project.tree, GeneratorOptions{});
+        if (!found.empty())
+            state.SkipWithError(found.front().message.c_str());
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_FindDuplicateIds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

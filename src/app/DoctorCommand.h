@@ -13,7 +13,9 @@ enum DoctorResult : int {
 
 // "quillane --doctor": the tool-chain check without a window. The settings file is the
 // one the IDE would use (started as its first start would start it), and its Path page
-// tells where the build looks; the report goes to `out`.
-int RunDoctorCommand(const std::string& programDirectory, std::ostream& out);
+// tells where the build looks; the report goes to `out`. With a project, the IDs and
+// symbols it shares are listed after the report; they warn and do not fail the check.
+int RunDoctorCommand(const std::string& programDirectory, const std::string& projectPath,
+                     std::ostream& out);
 
 } // namespace quillane

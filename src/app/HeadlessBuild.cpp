@@ -12,6 +12,7 @@
 #include "ui/shell/Text.h"
 
 #include <QProcess>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
@@ -19,12 +20,17 @@ namespace quillane {
 
 namespace {
 
-// Every line goes out at once, so that a long build shows where it is.
+// Every line goes out at once, so that a long build shows where it is. The system's own
+// warnings go to the user's terminal with its other messages, not into the tools' output.
 class StreamOutput : public OutputSink {
 public:
-    explicit StreamOutput(std::ostream& out) : out_(out) {}
+    StreamOutput(std::ostream& out, std::ostream& messages) : out_(out), messages_(messages) {}
     void appendLine(const std::string& line) override {
         out_ << line << std::endl;
+        lines_.push_back(line);
+    }
+    void appendWarning(const std::string& line) override {
+        messages_ << line << std::endl;
         lines_.push_back(line);
     }
     void clear() override { lines_.clear(); }
@@ -32,6 +38,7 @@ public:
 
 private:
     std::ostream& out_;
+    std::ostream& messages_;
     std::vector<std::string> lines_;
 };
 
@@ -96,7 +103,7 @@ int RunHeadlessBuild(const std::string& projectPath, int mode, const std::string
     Project& project = session.project();
     const Settings settings = LoadSettings(session.settings());
 
-    StreamOutput output(out);
+    StreamOutput output(out, std::cerr);
     ui::QtEventPump events;
     ui::QtProcessLauncher launcher;
     ui::QtClock clock;

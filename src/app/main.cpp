@@ -1,5 +1,6 @@
 #include "app/DoctorCommand.h"
 #include "app/HeadlessBuild.h"
+#include "app/ImportCommand.h"
 #include "app/RenderCommand.h"
 #include "core/pipeline/Builder.h"
 #include "core/project/CommandLine.h"
@@ -82,9 +83,13 @@ int runWithoutWindows(const std::string& argument1, const std::string& argument2
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::string directory = programDirectory(argv[0]);
+    if (!args.empty() && args[0] == "--import-rcp")
+        return quillane::RunImportCommand({args.begin() + 1, args.end()}, directory);
     if (!args.empty() && args[0] == "--doctor")
-        return args.size() == 1 ? quillane::RunDoctorCommand(directory, std::cout)
-                                : usageError("usage: quillane --doctor", quillane::DoctorNotRun);
+        return args.size() <= 2
+                   ? quillane::RunDoctorCommand(directory, args.size() == 2 ? args[1] : "",
+                                                std::cout)
+                   : usageError("usage: quillane --doctor [Project.ppp]", quillane::DoctorNotRun);
     if (args.size() >= 2 && (args[1] == "--build" || args[1] == "--render"))
         return runScriptCommand(args, directory);
     const std::string argument1 = args.size() > 0 ? args[0] : "";

@@ -135,12 +135,40 @@ TEST_F(DoctorCommandTest, LooksInThePathPageDirectoriesWhenTheSettingsSaySo) {
         << unused.out;
 }
 
-TEST_F(DoctorCommandTest, ArgumentsAfterTheSwitchAreRefused) {
-    const ProgramResult r = run({"--doctor", "Hello.ppp"}, tools);
+TEST_F(DoctorCommandTest, ArgumentsAfterTheProjectAreRefused) {
+    const ProgramResult r = run({"--doctor", "Hello.ppp", "more"}, tools);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "quillane: usage: quillane --doctor\n");
+    EXPECT_EQ(r.err, "quillane: usage: quillane --doctor [Project.ppp]\n");
     EXPECT_FALSE(fs::exists(dir / "bin" / "quillane.ini"));
+}
+
+// A project's shared IDs are warnings after the report: they do not fail the check, but a
+// project that cannot be opened does.
+TEST_F(DoctorCommandTest, AProjectsSharedIdsFollowTheReport) {
+    fs::copy(Sources / "examples" / "Hello", dir / "Hello");
+    WriteStandInChain(tools, StandInChain::PrcTools22);
+    const fs::path project = dir / "Hello" / "Hello.ppp";
+    const ProgramResult clean = run({"--doctor", project.string()}, tools);
+    EXPECT_EQ(clean.exitCode, 0) << clean.out << clean.err;
+    EXPECT_NE(clean.out.find("No IDs or symbols are shared in " + project.string()),
+              std::string::npos)
+        << clean.out;
+
+    std::string text = ReadFile(project);
+    const std::string checkBox = "\t\t1009,CheckBox1009,4,";
+    ASSERT_NE(text.find(checkBox), std::string::npos);
+    text.replace(text.find(checkBox), checkBox.size(), "\t\t1005,CheckBox1009,4,");
+    WriteFile(project, text);
+    const ProgramResult shared = run({"--doctor", project.string()}, tools);
+    EXPECT_EQ(shared.exitCode, 0) << shared.out << shared.err;
+    EXPECT_NE(shared.out.find("Hello.ppp: warning: Form Form1004, Check Box CheckBox1009 "
+                              "shares the ID 1005 with Button Button1005\n"),
+              std::string::npos)
+        << shared.out;
+
+    const ProgramResult missing = run({"--doctor", (dir / "Missing.ppp").string()}, tools);
+    EXPECT_EQ(missing.exitCode, 1) << missing.out;
 }
 
 // Every path does the same settings work: a first start by a script switch chooses the

@@ -64,6 +64,24 @@ TEST_F(GenerateCommandTest, NeverWaitsForAPersonWithOrWithoutADisplay) {
     EXPECT_NE(missing.err.find("does not exists"), std::string::npos) << missing.err;
 }
 
+// Shared IDs do not stop -g: they are warnings on standard error, beside the other messages,
+// and the script is written.
+TEST_F(GenerateCommandTest, SharedIdsAreWarningsOnStandardError) {
+    std::string text = ReadFile(project / "Hello.ppp");
+    const std::string checkBox = "\t\t1009,CheckBox1009,4,";
+    ASSERT_NE(text.find(checkBox), std::string::npos);
+    text.replace(text.find(checkBox), checkBox.size(), "\t\t1005,CheckBox1009,4,");
+    WriteFile(project / "Hello.ppp", text);
+    const ProgramResult r =
+        RunWithoutDisplay(program.string(), {projectFile(), "-g"}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "--- Generate Resources...\n--- Generate Resources Header...\n--- Done ---\n");
+    EXPECT_EQ(r.err, "Hello.ppp: warning: Form Form1004, Check Box CheckBox1009 shares the ID "
+                     "1005 with Button Button1005\n");
+    EXPECT_NE(ReadFile(project / "Hello.rcp").find("CHECKBOX \"Beep first\" ID CheckBox1009"),
+              std::string::npos);
+}
+
 // What opening a project writes in the IDE, the commands without windows write too: the
 // user-defined files of a converted project, the definition file and the last project.
 TEST_F(GenerateCommandTest, CommandsWithoutWindowsDoTheFileWorkOfTheIde) {

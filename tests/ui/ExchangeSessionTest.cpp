@@ -1,6 +1,7 @@
 #include "core/project/ExportFiles.h"
 #include "core/project/ProjectLines.h"
 #include "core/project/Sections.h"
+#include "ui/designer/TfFormPreview.h"
 #include "ui/project/TfProject.h"
 #include "ui/project/TfTemplate.h"
 #include "ui/resedit/SampleSessionTest.h"
@@ -107,6 +108,24 @@ TEST_F(ExchangeSessionTest, CreateFromTemplateOpensTheManagerWhoseImportShowsInT
     EXPECT_FALSE(manager.isVisible());
     EXPECT_EQ(reporter.messages, (std::vector<test::RecordingReporter::Message>{
                                      {MessageError, "Project must be open"}}));
+}
+
+TEST_F(ExchangeSessionTest, APickedTemplateShowsInThePreviewBesideTheManager) {
+    TfTemplate& manager = session->templateManager();
+    session->mainWindow().action("mCreateFromTemplate")->trigger();
+    auto* preview = manager.findChild<TfFormPreview*>("fFormPreview");
+    ASSERT_NE(preview, nullptr);
+    const auto items = manager.fileList()->findItems("DeleteAlert.qla", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    const QImage before = preview->picture();
+    manager.fileList()->setCurrentItem(items[0]);
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_NE(preview->picture(), before) << "the alert was drawn";
+    EXPECT_EQ(preview->frameGeometry().left(), manager.frameGeometry().right() + 1);
+    EXPECT_EQ(preview->frameGeometry().top(), manager.frameGeometry().top());
+    EXPECT_FALSE(project().resourcesChanged) << "previewing is no change";
+    manager.hide();
+    EXPECT_FALSE(preview->isVisible());
 }
 
 } // namespace

@@ -394,7 +394,16 @@ void FormDesigner::elementChanged(CONTROL& element) {
 }
 
 void FormDesigner::selectElementById(int id) {
-    CONTROL* control = findById(id);
+    selectShown(findById(id));
+}
+
+void FormDesigner::selectRecord(const ProjectNode& record) {
+    for (Element& element : elements_)
+        if (element.node == &record)
+            selectShown(element.control.get());
+}
+
+void FormDesigner::selectShown(CONTROL* control) {
     if (!control || !shown(*control))
         return;
     hideSelection();

@@ -106,6 +106,9 @@ public:
     // ElementEditor: the inspector's hand-back and lControls.
     void elementChanged(CONTROL& element) override;
     void selectElementById(int id) override;
+    // Selects the element of one record of the form: unlike an ID, a record names one
+    // element even where two share an ID. Nothing for a record hidden or not in this form.
+    void selectRecord(const ProjectNode& record);
     std::vector<std::string> controlList() const override;
 
     // Paints the window's picture within `area` into `target` (the client size square).
@@ -159,6 +162,8 @@ private:
     void moveWithForm(CONTROL& form);
     void paint(CONTROL& control, bool fromView);
     void select(CONTROL* control);
+    // Shows the control as the selection, when it is shown at all.
+    void selectShown(CONTROL* control);
     void showSelection();
     void hideSelection();
     void setSelectionRect(const Rect& rect);

@@ -2,7 +2,9 @@
 
 #include "core/pipeline/ProcessRunner.h"
 #include "core/pipeline/ToolCommand.h"
+#include "core/rcpgen/ScriptLineMap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,10 @@ public:
     virtual ~ScriptGenerator() = default;
     // The lines the Output window shows before a run.
     virtual std::vector<std::string> progressLines(bool writeHeader) const = 0;
-    // Whether the files were written; reports its own failures to the user.
-    virtual bool generate(const std::string& scriptPath, const std::string& headerPath,
-                          bool writeHeader) = 0;
+    // The map of the script written, or nothing when the files were not written; reports
+    // its own failures to the user.
+    virtual std::optional<ScriptLineMap>
+    generate(const std::string& scriptPath, const std::string& headerPath, bool writeHeader) = 0;
     // Whether the file holds what generate() writes, rather than nothing (a new project's
     // empty header) or someone else's text.
     virtual bool holdsGenerated(const std::string& path, bool header) const = 0;

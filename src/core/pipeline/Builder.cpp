@@ -3,9 +3,11 @@
 #include "core/pipeline/CleanFiles.h"
 #include "core/pipeline/CommandWords.h"
 #include "core/pipeline/ExternNodes.h"
+#include "core/pipeline/ResourceScriptGenerator.h"
 #include "core/pipeline/SourceFreshness.h"
 #include "core/pipeline/StopFlag.h"
 #include "core/project/Sections.h"
+#include "core/rcpgen/DuplicateIds.h"
 #include "core/shell/Messages.h"
 
 #include <filesystem>
@@ -114,6 +116,8 @@ void Builder::buildProject(int mode) {
         flags = {true, true};
     feedback.setBusy(true);
 
+    listDuplicateIds(mode);
+
     runSteps(mode, tools, flags);
 
     feedback.setStopEnabled(pipe_.hasAbandonedChildren());
@@ -132,6 +136,18 @@ void Builder::buildProject(int mode) {
     for (const std::string& line : summary_.closingLines(entries))
         services_.output.appendLine(line);
     feedback.buildFinished(!errors, inDirectory(script), inDirectory(tools.headerName()));
+}
+
+void Builder::listDuplicateIds(int mode) {
+    entryObjects_.clearWarnings();
+    // The extern nodes' own tools do not read the project's resources.
+    if (mode == BuildExternNodes)
+        return;
+    for (DuplicateIdWarning& warning :
+         DuplicateIdWarnings(project_, GeneratorOptionsFrom(settings_))) {
+        services_.output.appendWarning(warning.line);
+        entryObjects_.addWarning(std::move(warning.line), std::move(warning.object));
+    }
 }
 
 void Builder::runSteps(int mode, const ToolChain& tools, const Flags& flags) {
@@ -199,9 +215,12 @@ bool Builder::generate(const ToolChain& tools, const Flags& flags) {
     for (const std::string& line : services_.generator.progressLines(flags.header))
         services_.output.appendLine(line);
     // Going on would compile the script of an earlier generation as if it were this one.
-    if (services_.generator.generate(inDirectory(tools.scriptName()),
-                                     inDirectory(tools.headerName()), flags.header))
+    const std::string script = inDirectory(tools.scriptName());
+    if (std::optional<ScriptLineMap> map =
+            services_.generator.generate(script, inDirectory(tools.headerName()), flags.header)) {
+        entryObjects_.setScript(script, std::move(*map));
         return true;
+    }
     summary_.addFailure("Resources not generated");
     return false;
 }

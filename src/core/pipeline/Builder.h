@@ -2,6 +2,7 @@
 
 #include "core/pipeline/BuildHost.h"
 #include "core/pipeline/BuildSummary.h"
+#include "core/pipeline/EntryObjects.h"
 #include "core/pipeline/ErrorEntries.h"
 #include "core/pipeline/OutputSink.h"
 #include "core/pipeline/PipeRunner.h"
@@ -63,6 +64,8 @@ public:
     // Whether every step of the last build ran and succeeded with no error reported;
     // warnings are allowed.
     bool succeeded() const { return succeeded_; }
+    // The objects the entries of the last build lead to.
+    const EntryObjects& entryObjects() const { return entryObjects_; }
 
 private:
     struct Flags {
@@ -70,6 +73,8 @@ private:
         bool header = false;
     };
 
+    // The objects that share an ID where they must not, listed as warnings before the steps.
+    void listDuplicateIds(int mode);
     void runSteps(int mode, const ToolChain& tools, const Flags& flags);
     // Build and Make run only make when the project has a makefile extern node.
     bool runExternMakefile(const ToolChain& tools);
@@ -95,6 +100,7 @@ private:
     bool running_ = false;
     BuildSummary summary_;
     bool succeeded_ = false;
+    EntryObjects entryObjects_;
 };
 
 } // namespace quillane

@@ -10,6 +10,9 @@ class OutputSink {
 public:
     virtual ~OutputSink() = default;
     virtual void appendLine(const std::string& line) = 0;
+    // A warning of the system's own, listed like a tool's message; where no window shows
+    // the lines, it is for the user's eyes rather than the build's output.
+    virtual void appendWarning(const std::string& line) = 0;
     virtual void clear() = 0;
     // Every line as it stands now, including what the user typed.
     virtual std::vector<std::string> lines() const = 0;

@@ -5,19 +5,26 @@
 
 namespace quillane {
 
+GeneratorOptions GeneratorOptionsFrom(const Settings& settings) {
+    GeneratorOptions options;
+    options.pilrc2x = settings.compiler.pilrc2x;
+    return options;
+}
+
 std::vector<std::string> ResourceScriptGenerator::progressLines(bool writeHeader) const {
     return GenerationProgressLines(writeHeader);
 }
 
-bool ResourceScriptGenerator::generate(const std::string& scriptPath, const std::string& headerPath,
-                                       bool writeHeader) {
-    GeneratorOptions options;
-    options.pilrc2x = settings_.compiler.pilrc2x;
-    GenerationResult generated =
-        GenerateResources(project_, options, clock_, scriptPath, headerPath, writeHeader);
-    if (!generated.ok())
+std::optional<ScriptLineMap> ResourceScriptGenerator::generate(const std::string& scriptPath,
+                                                               const std::string& headerPath,
+                                                               bool writeHeader) {
+    GenerationResult generated = GenerateResources(project_, GeneratorOptionsFrom(settings_),
+                                                   clock_, scriptPath, headerPath, writeHeader);
+    if (!generated.ok()) {
         ReportMessage(MessageError, generated.error);
-    return generated.ok();
+        return std::nullopt;
+    }
+    return std::move(generated.scriptMap);
 }
 
 bool ResourceScriptGenerator::holdsGenerated(const std::string& path, bool header) const {

@@ -3,9 +3,13 @@
 #include "core/pipeline/BuildHost.h"
 #include "core/project/Project.h"
 #include "core/rcpgen/Clock.h"
+#include "core/rcpgen/GeneratorOptions.h"
 #include "core/shell/Settings.h"
 
 namespace quillane {
+
+// The generator's options as the settings give them.
+GeneratorOptions GeneratorOptionsFrom(const Settings& settings);
 
 // The build's generation step done by the resource script generator of the project.
 class ResourceScriptGenerator : public ScriptGenerator {
@@ -14,8 +18,8 @@ public:
         : project_(project), settings_(settings), clock_(clock) {}
 
     std::vector<std::string> progressLines(bool writeHeader) const override;
-    bool generate(const std::string& scriptPath, const std::string& headerPath,
-                  bool writeHeader) override;
+    std::optional<ScriptLineMap> generate(const std::string& scriptPath,
+                                          const std::string& headerPath, bool writeHeader) override;
     bool holdsGenerated(const std::string& path, bool header) const override;
 
 private:

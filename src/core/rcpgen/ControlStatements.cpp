@@ -209,7 +209,7 @@ void WriteControlStatement(Generation& run, const ProjectNode& recordNode,
                            const ScriptRecord& record, int kind, const Owner& owner) {
     if (kind == KindScrollBar && !run.options.pilrc2x)
         return;
-    if (kind != KindFormBitmap && kind != KindGraffitiShift)
+    if (IsDefinedControlKind(kind, run.options))
         AddDefine(run.header, record.name(), record.numberText(0, owner, "ID"));
     ControlWriter w(run, record, owner);
     switch (kind) {

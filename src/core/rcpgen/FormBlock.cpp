@@ -49,6 +49,30 @@ void writeForm(Generation& run, const ScriptRecord& record, const Owner& owner) 
     if (!record.text(14).empty())
         script.add("    TITLE ").addQuoted(record.text(14)).endLine();
 }
+
+// The form's records in order, then its END.
+void writeFormNode(Generation& run, const ProjectNode& form, std::size_t position,
+                   std::vector<std::string_view>& fields) {
+    const Owner formOwner{"Form", form.text()};
+    WrittenBy writer(run, SectionForms, position, form);
+    for (std::size_t r = 0; r < form.childCount(); ++r) {
+        const ProjectNode& recordNode = form.child(r);
+        ScriptRecord record(recordNode.text(), fields);
+        auto kind = record.kind();
+        std::string_view kindName = kind && IsControlKind(*kind)
+                                        ? ControlKindNames[static_cast<std::size_t>(*kind)]
+                                        : "Control";
+        const Owner owner{kindName, record.name(), &formOwner};
+        if (!kind)
+            FailNotNumber(owner, "field 2 (kind)", record.text(2));
+        WrittenBy recordWriter(writer, r, record.name());
+        if (*kind == KindForm)
+            writeForm(run, record, formOwner);
+        else if (IsControlKind(*kind))
+            WriteControlStatement(run, recordNode, record, *kind, owner);
+    }
+    run.script.line("END");
+}
 } // namespace
 
 void WriteFormsBlock(Generation& run) {
@@ -56,24 +80,7 @@ void WriteFormsBlock(Generation& run) {
     const ProjectNode& forms = run.tree.section(SectionForms);
     std::vector<std::string_view> fields;
     for (std::size_t f = 0; f < forms.childCount(); ++f) {
-        const ProjectNode& form = forms.child(f);
-        const Owner formOwner{"Form", form.text()};
-        for (std::size_t r = 0; r < form.childCount(); ++r) {
-            const ProjectNode& recordNode = form.child(r);
-            ScriptRecord record(recordNode.text(), fields);
-            auto kind = record.kind();
-            std::string_view kindName = kind && IsControlKind(*kind)
-                                            ? ControlKindNames[static_cast<std::size_t>(*kind)]
-                                            : "Control";
-            const Owner owner{kindName, record.name(), &formOwner};
-            if (!kind)
-                FailNotNumber(owner, "field 2 (kind)", record.text(2));
-            if (*kind == KindForm)
-                writeForm(run, record, formOwner);
-            else if (IsControlKind(*kind))
-                WriteControlStatement(run, recordNode, record, *kind, owner);
-        }
-        run.script.line("END");
+        writeFormNode(run, forms.child(f), f, fields);
         run.blankLineInBoth();
     }
 }

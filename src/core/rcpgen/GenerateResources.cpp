@@ -74,6 +74,8 @@ GeneratedText GenerateResourceText(Project& project, const GeneratorOptions& opt
         }
         result.script = run.script.take();
         result.header = run.header.take();
+        run.scriptMap.setScript(result.script);
+        result.scriptMap = std::move(run.scriptMap);
     } catch (const GenerationError& error) {
         result.error = error.what();
     } catch (const std::out_of_range&) {
@@ -89,11 +91,11 @@ GenerationResult GenerateResources(Project& project, const GeneratorOptions& opt
     std::string error;
     ReadTextLines(inProjectDirectory(project, "UserDefined.rcp"), userDefinedRcp, error);
     if (!error.empty())
-        return {std::string(ErrorTitle) + error};
+        return {std::string(ErrorTitle) + error, {}};
 
     GeneratedText text = GenerateResourceText(project, options, clock.now(), userDefinedRcp);
     if (!text.error.empty())
-        return {std::string(ErrorTitle) + text.error};
+        return {std::string(ErrorTitle) + text.error, {}};
 
     std::vector<std::pair<std::filesystem::path, std::string_view>> files = {
         {inProjectDirectory(project, scriptFile), text.script}};
@@ -101,8 +103,8 @@ GenerationResult GenerateResources(Project& project, const GeneratorOptions& opt
         files.emplace_back(inProjectDirectory(project, headerFile), text.header);
     error = WriteFilesTogether(files);
     if (!error.empty())
-        return {std::string(ErrorTitle) + error};
-    return {};
+        return {std::string(ErrorTitle) + error, {}};
+    return {{}, std::move(text.scriptMap)};
 }
 
 bool HoldsGeneratedFrame(const std::string& path, GeneratedFile which) {

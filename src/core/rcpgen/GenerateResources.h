@@ -3,16 +3,19 @@
 #include "core/project/Project.h"
 #include "core/rcpgen/Clock.h"
 #include "core/rcpgen/GeneratorOptions.h"
+#include "core/rcpgen/ScriptLineMap.h"
 
 #include <string>
 #include <vector>
 
 namespace quillane {
 
-// The two generated files in memory, CR LF line ends; `error` is set when the run stopped.
+// The two generated files in memory, CR LF line ends, and which object wrote each line of
+// the script; `error` is set when the run stopped.
 struct GeneratedText {
     std::string script;
     std::string header;
+    ScriptLineMap scriptMap;
     std::string error;
 };
 
@@ -22,10 +25,12 @@ GeneratedText GenerateResourceText(Project& project, const GeneratorOptions& opt
                                    const DateTimeText& now,
                                    const std::vector<std::string>& userDefinedRcp);
 
-// What a run reports: an empty error, or a message for ReportMessage kind 1 (with its bold
-// markup) naming the resource and the field, or the file, that stopped it.
+// What a run reports: an empty error and the map of the script written, or a message for
+// ReportMessage kind 1 (with its bold markup) naming the resource and the field, or the
+// file, that stopped it.
 struct GenerationResult {
     std::string error;
+    ScriptLineMap scriptMap;
     bool ok() const { return error.empty(); }
 };
 

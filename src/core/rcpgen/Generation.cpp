@@ -28,6 +28,27 @@ std::string SectionComment(std::string_view title) {
     return comment;
 }
 
+WrittenBy::WrittenBy(Generation& run, std::size_t number)
+    : run_(run), number_(number), enclosing_(run.writer) {
+    run_.writer = this;
+    run_.scriptMap.mark(run_.script.lineCount() + 1, number_);
+}
+
+WrittenBy::WrittenBy(Generation& run, int section, std::size_t position,
+                     const ProjectNode& resource)
+    : WrittenBy(run, run.scriptMap.addResource(section, position, resource.text())) {}
+
+WrittenBy::WrittenBy(const WrittenBy& enclosing, std::size_t position, std::string_view name)
+    : WrittenBy(enclosing.run_,
+                enclosing.run_.scriptMap.addBelow(enclosing.number_, position, name)) {}
+
+WrittenBy::~WrittenBy() {
+    run_.writer = enclosing_;
+    run_.scriptMap.mark(run_.script.lineCount() + 1,
+                        enclosing_ ? std::optional<std::size_t>(enclosing_->number_)
+                                   : std::nullopt);
+}
+
 void Generation::openBlock(std::string_view title) {
     std::string comment = SectionComment(title);
     script.line(comment);

@@ -4,6 +4,7 @@
 #include "core/rcpgen/CheckedFields.h"
 #include "core/rcpgen/GeneratorOptions.h"
 #include "core/rcpgen/IdNameMap.h"
+#include "core/rcpgen/ScriptLineMap.h"
 #include "core/rcpgen/TextLines.h"
 
 #include <string_view>
@@ -17,6 +18,8 @@ struct FormOffset {
     bool active = false;
 };
 
+class WrittenBy;
+
 // The state of one run: what it reads and the two files it builds.
 struct Generation {
     ProjectTree& tree;
@@ -24,6 +27,9 @@ struct Generation {
     IdNameMap ids;
     TextLines script;
     TextLines header;
+    ScriptLineMap scriptMap;
+    // The innermost object now writing, or null.
+    const WrittenBy* writer = nullptr;
     FormOffset offset;
 
     Generation(ProjectTree& projectTree, const GeneratorOptions& generatorOptions)
@@ -37,6 +43,27 @@ struct Generation {
         script.endLine();
         header.endLine();
     }
+};
+
+// The script lines written while it lives belong to an object of the project; afterwards
+// they belong to the object of the enclosing WrittenBy again, or to none.
+class WrittenBy {
+public:
+    // The resource at `position` of `section`.
+    WrittenBy(Generation& run, int section, std::size_t position, const ProjectNode& resource);
+    // A node at `position` below the enclosing object: a form's record, a menu's pull-down
+    // or a pull-down's item.
+    WrittenBy(const WrittenBy& enclosing, std::size_t position, std::string_view name);
+    ~WrittenBy();
+    WrittenBy(const WrittenBy&) = delete;
+    WrittenBy& operator=(const WrittenBy&) = delete;
+
+private:
+    WrittenBy(Generation& run, std::size_t number);
+
+    Generation& run_;
+    std::size_t number_;
+    const WrittenBy* enclosing_;
 };
 
 // "#define " + name + " " + value.

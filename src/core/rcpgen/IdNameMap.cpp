@@ -23,15 +23,15 @@ void addResources(IdNameMap& map, const ProjectNode& section) {
             map.add(resource.child(0).text(), resource.text());
     }
 }
+} // namespace
 
-bool controlIsDefined(int kind, const GeneratorOptions& options) {
+bool IsDefinedControlKind(int kind, const GeneratorOptions& options) {
     if (kind == KindFormBitmap || kind == KindGraffitiShift)
         return false;
     if (kind == KindScrollBar)
         return options.pilrc2x;
     return IsControlKind(kind);
 }
-} // namespace
 
 std::size_t IdNameMap::CaselessHash::operator()(std::string_view text) const {
     std::size_t hash = 1469598103934665603ull;
@@ -76,7 +76,7 @@ IdNameMap IdNameMap::Build(const ProjectTree& tree, const GeneratorOptions& opti
         const ProjectNode& form = forms.child(f);
         for (std::size_t r = 0; r < form.childCount(); ++r) {
             RecordHead head = ReadRecordHead(form.child(r).text());
-            if (head.kind && controlIsDefined(*head.kind, options))
+            if (head.kind && IsDefinedControlKind(*head.kind, options))
                 map.add(head.id, head.name);
         }
     }

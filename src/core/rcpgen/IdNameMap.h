@@ -32,6 +32,10 @@ private:
     std::unordered_map<std::string_view, std::string_view, CaselessHash, CaselessEqual> names_;
 };
 
+// Whether the header defines the records of this kind: form bitmaps and graffiti shift
+// indicators have no ID in the script, scroll bars none outside PilRC 2.x.
+bool IsDefinedControlKind(int kind, const GeneratorOptions& options);
+
 // The object identifier for an ID text, or the text unchanged.
 std::string_view ResolveIdName(const IdNameMap& map, std::string_view text);
 

@@ -13,6 +13,7 @@ void WriteFontsBlock(Generation& run) {
     for (std::size_t i = 0; i < fonts.childCount(); ++i) {
         const ProjectNode& font = fonts.child(i);
         const Owner owner{"Font", font.text()};
+        WrittenBy writer(run, SectionFonts, i, font);
         std::string_view fontId = ChildNumberText(font, 2, owner, "font ID");
         AddDefine(run.header, font.text() + "ID", fontId);
         DefineResource(run, font, owner);
@@ -28,6 +29,7 @@ void WriteCategoriesBlock(Generation& run) {
         const ProjectNode& category = categories.child(i);
         const Owner owner{"Category", category.text()};
         DefineResource(run, category, owner);
+        WrittenBy writer(run, SectionCategories, i, category);
         run.script.add("CATEGORIES ID ").add(category.text());
         const ProjectNode& names = RequireChild(category, 1, owner, "names");
         for (std::size_t k = 0; k < names.childCount(); ++k)
@@ -46,6 +48,7 @@ void WriteStringTableBlock(Generation& run) {
         const ProjectNode& table = tables.child(i);
         const Owner owner{"String Table", table.text()};
         DefineResource(run, table, owner);
+        WrittenBy writer(run, SectionStringTables, i, table);
         run.script.add("STRINGTABLE ID ").add(table.text()).endLine();
         // PilRC takes the first string as the prefix of every entry: give it an empty one.
         run.script.line("    \"\"");
@@ -63,6 +66,7 @@ void WriteHexBlock(Generation& run) {
         const ProjectNode& hex = resources.child(i);
         const Owner owner{"Hex", hex.text()};
         DefineResource(run, hex, owner);
+        WrittenBy writer(run, SectionHex, i, hex);
         run.script.add("HEX ").addQuoted(ChildText(hex, 2, owner, "resource type"));
         run.script.add(" ID ").add(hex.text()).endLine();
         // Hex lines are PilRC data whose own quotes delimit strings: not escaped.
@@ -83,6 +87,7 @@ void WriteDataBlock(Generation& run) {
         if (file.empty())
             continue;
         DefineResource(run, data, owner);
+        WrittenBy writer(run, SectionData, i, data);
         run.script.add("DATA ").addQuoted(ChildText(data, 2, owner, "resource type"));
         run.script.add(" ID ").add(data.text()).add(' ').addQuotedPath(file).endLine();
     }
@@ -96,6 +101,7 @@ void WriteIntegerBlock(Generation& run) {
         const ProjectNode& integer = integers.child(i);
         const Owner owner{"Integer", integer.text()};
         DefineResource(run, integer, owner);
+        WrittenBy writer(run, SectionInteger, i, integer);
         run.script.add("INTEGER ID ").add(integer.text()).add(' ');
         run.script.add(ChildNumberText(integer, 1, owner, "value")).endLine();
     }

@@ -1,3 +1,4 @@
+#include "core/project/Sections.h"
 #include "core/rcpgen/Generation.h"
 #include "core/rcpgen/Pictures.h"
 
@@ -70,23 +71,30 @@ void WriteProgramBlock(Generation& run) {
         AddDefine(header, "TrapID", id(TrapId, "trap ID"));
     header.endLine();
 
-    script.add("APPLICATIONICONNAME ID IconID ").addQuoted(text(IconName, "icon name")).endLine();
-    script.add("VERSION ID VersionID ").addQuoted(text(VersionText, "version")).endLine();
-    script.add("APPLICATION ID ApplicationID ").addQuoted(text(CreatorId, "creator ID")).endLine();
-    std::string_view category = text(LauncherCategoryName, "launcher category name");
-    if (!category.empty()) {
-        script.add(launcherCategoryId ? "LAUNCHERCATEGORY ID LauncherCategoryID "
-                                      : "LAUNCHERCATEGORY ");
-        script.addQuoted(category).endLine();
+    {
+        WrittenBy writer(run, SectionApplication, 0, program);
+        script.add("APPLICATIONICONNAME ID IconID ")
+            .addQuoted(text(IconName, "icon name"))
+            .endLine();
+        script.add("VERSION ID VersionID ").addQuoted(text(VersionText, "version")).endLine();
+        script.add("APPLICATION ID ApplicationID ")
+            .addQuoted(text(CreatorId, "creator ID"))
+            .endLine();
+        std::string_view category = text(LauncherCategoryName, "launcher category name");
+        if (!category.empty()) {
+            script.add(launcherCategoryId ? "LAUNCHERCATEGORY ID LauncherCategoryID "
+                                          : "LAUNCHERCATEGORY ");
+            script.addQuoted(category).endLine();
+        }
+        script.endLine();
+        writeIcons(script, RequireChild(program, LargeIcons, owner, "large icons"),
+                   Owner{"large icons", {}, &owner}, "ICON", "ICONFAMILY");
+        script.endLine();
+        writeIcons(script, RequireChild(program, SmallIcons, owner, "small icons"),
+                   Owner{"small icons", {}, &owner}, "SMALLICON", "SMALLICONFAMILY");
+        if (trap)
+            script.add("TRAP ID TrapID ").add(text(TrapText, "trap text")).endLine();
     }
-    script.endLine();
-    writeIcons(script, RequireChild(program, LargeIcons, owner, "large icons"),
-               Owner{"large icons", {}, &owner}, "ICON", "ICONFAMILY");
-    script.endLine();
-    writeIcons(script, RequireChild(program, SmallIcons, owner, "small icons"),
-               Owner{"small icons", {}, &owner}, "SMALLICON", "SMALLICONFAMILY");
-    if (trap)
-        script.add("TRAP ID TrapID ").add(text(TrapText, "trap text")).endLine();
     script.endLine();
 }
 

@@ -32,6 +32,7 @@ void WriteStringsBlock(Generation& run) {
         const ProjectNode& string = strings.child(i);
         const Owner owner{"String", string.text()};
         DefineResource(run, string, owner);
+        WrittenBy writer(run, SectionStrings, i, string);
         std::string prefix = "STRING ID " + string.text() + ' ';
         writeStringLines(run.script, prefix, RequireChild(string, 1, owner, "lines"));
     }
@@ -39,38 +40,44 @@ void WriteStringsBlock(Generation& run) {
         run.blankLineInBoth();
 }
 
-void WriteAlertsBlock(Generation& run) {
+namespace {
+void writeAlert(Generation& run, const ProjectNode& alert, std::size_t position) {
     static constexpr std::array<std::string_view, 4> types = {"    INFORMATION", "    CONFIRMATION",
                                                               "    WARNING", "    ERROR"};
-    run.openBlock("Alerts");
     TextLines& script = run.script;
+    const Owner owner{"Alert", alert.text()};
+    DefineResource(run, alert, owner);
+    WrittenBy writer(run, SectionAlerts, position, alert);
+    script.add("ALERT ID ").add(alert.text()).endLine();
+    if (ChildNumber(alert, 1, owner, "help ID") != 0)
+        script.add("    HELPID ").add(run.resolve(alert.child(1).text())).endLine();
+    if (run.options.pilrc2x)
+        script.add("    DEFAULTBUTTON ")
+            .add(ChildNumberText(alert, 6, owner, "default button"))
+            .endLine();
+    long long type = ChildNumber(alert, 2, owner, "alert type");
+    if (type >= 0 && type < static_cast<long long>(types.size()))
+        script.line(types[static_cast<std::size_t>(type)]);
+    script.line("    BEGIN");
+    script.add("        TITLE ").addQuoted(ChildText(alert, 3, owner, "title")).endLine();
+    writeStringLines(script, "        MESSAGE ", RequireChild(alert, 4, owner, "message"));
+    script.add("        BUTTONS ");
+    const ProjectNode& buttons = RequireChild(alert, 5, owner, "buttons");
+    for (std::size_t b = 0; b < buttons.childCount(); ++b)
+        script.addQuoted(StripBrackets(buttons.child(b).text())).add(' ');
+    if (buttons.childCount() == 0)
+        script.add("\"\"");
+    script.endLine();
+    script.line("    END");
+}
+} // namespace
+
+void WriteAlertsBlock(Generation& run) {
+    run.openBlock("Alerts");
     const ProjectNode& alerts = run.tree.section(SectionAlerts);
     for (std::size_t i = 0; i < alerts.childCount(); ++i) {
-        const ProjectNode& alert = alerts.child(i);
-        const Owner owner{"Alert", alert.text()};
-        DefineResource(run, alert, owner);
-        script.add("ALERT ID ").add(alert.text()).endLine();
-        if (ChildNumber(alert, 1, owner, "help ID") != 0)
-            script.add("    HELPID ").add(run.resolve(alert.child(1).text())).endLine();
-        if (run.options.pilrc2x)
-            script.add("    DEFAULTBUTTON ")
-                .add(ChildNumberText(alert, 6, owner, "default button"))
-                .endLine();
-        long long type = ChildNumber(alert, 2, owner, "alert type");
-        if (type >= 0 && type < static_cast<long long>(types.size()))
-            script.line(types[static_cast<std::size_t>(type)]);
-        script.line("    BEGIN");
-        script.add("        TITLE ").addQuoted(ChildText(alert, 3, owner, "title")).endLine();
-        writeStringLines(script, "        MESSAGE ", RequireChild(alert, 4, owner, "message"));
-        script.add("        BUTTONS ");
-        const ProjectNode& buttons = RequireChild(alert, 5, owner, "buttons");
-        for (std::size_t b = 0; b < buttons.childCount(); ++b)
-            script.addQuoted(StripBrackets(buttons.child(b).text())).add(' ');
-        if (buttons.childCount() == 0)
-            script.add("\"\"");
-        script.endLine();
-        script.line("    END");
-        script.endLine();
+        writeAlert(run, alerts.child(i), i);
+        run.script.endLine();
     }
     if (alerts.childCount() > 0)
         run.header.endLine();
@@ -87,8 +94,10 @@ void addShortcut(TextLines& script, std::string_view shortcut) {
     script.add(first).add('"');
 }
 
-void writeMenuItem(Generation& run, const ProjectNode& item, const Owner& menu) {
+void writeMenuItem(Generation& run, const ProjectNode& item, const Owner& menu,
+                   const WrittenBy& pulldown, std::size_t position) {
     const Owner owner{"item", item.text(), &menu};
+    WrittenBy writer(pulldown, position, item.text());
     std::string_view caption = ChildText(item, 1, owner, "caption");
     if (!caption.empty() && caption.front() == '-') {
         run.script.line("        MENUITEM SEPARATOR");
@@ -101,27 +110,32 @@ void writeMenuItem(Generation& run, const ProjectNode& item, const Owner& menu) 
         addShortcut(run.script, shortcut);
     run.script.endLine();
 }
+
+void writeMenu(Generation& run, const ProjectNode& menu, std::size_t position) {
+    TextLines& script = run.script;
+    const Owner owner{"Menu", menu.text()};
+    DefineResource(run, menu, owner);
+    WrittenBy writer(run, SectionMenus, position, menu);
+    script.add("MENU ID ").add(menu.text()).endLine();
+    script.line("    BEGIN");
+    for (std::size_t p = 1; p < menu.childCount(); ++p) {
+        const ProjectNode& pulldown = menu.child(p);
+        WrittenBy pulldownWriter(writer, p, pulldown.text());
+        script.add("    PULLDOWN ").addQuoted(pulldown.text()).endLine();
+        script.line("        BEGIN");
+        for (std::size_t k = 0; k < pulldown.childCount(); ++k)
+            writeMenuItem(run, pulldown.child(k), owner, pulldownWriter, k);
+        script.line("        END");
+    }
+    script.line("    END");
+}
 } // namespace
 
 void WriteMenusBlock(Generation& run) {
     run.openBlock("Menus");
-    TextLines& script = run.script;
     const ProjectNode& menus = run.tree.section(SectionMenus);
     for (std::size_t i = 0; i < menus.childCount(); ++i) {
-        const ProjectNode& menu = menus.child(i);
-        const Owner owner{"Menu", menu.text()};
-        DefineResource(run, menu, owner);
-        script.add("MENU ID ").add(menu.text()).endLine();
-        script.line("    BEGIN");
-        for (std::size_t p = 1; p < menu.childCount(); ++p) {
-            const ProjectNode& pulldown = menu.child(p);
-            script.add("    PULLDOWN ").addQuoted(pulldown.text()).endLine();
-            script.line("        BEGIN");
-            for (std::size_t k = 0; k < pulldown.childCount(); ++k)
-                writeMenuItem(run, pulldown.child(k), owner);
-            script.line("        END");
-        }
-        script.line("    END");
+        writeMenu(run, menus.child(i), i);
         run.blankLineInBoth();
     }
 }
@@ -132,11 +146,12 @@ enum : long long { PictureColour = 3, PictureFamily = 4, CompressOn = 1, Compres
 constexpr std::array<std::string_view, 5> BitmapKeywords = {"BITMAP", "BITMAPGRAY", "BITMAPGRAY16",
                                                             "BITMAPCOLOR", "BITMAPFAMILY"};
 
-void writeBitmap(Generation& run, ProjectNode& bitmap) {
+void writeBitmap(Generation& run, ProjectNode& bitmap, std::size_t position) {
     const Owner owner{"Bitmap", bitmap.text()};
     if (bitmap.childCount() == 3)
         bitmap.addChild("0");
     DefineResource(run, bitmap, owner);
+    WrittenBy writer(run, SectionBitmaps, position, bitmap);
     long long type = ChildNumber(bitmap, 3, owner, "picture type");
     if (type < 0 || type > PictureFamily)
         FailAt(owner, "child 3 (picture type)",
@@ -169,7 +184,7 @@ void WriteBitmapsBlock(Generation& run) {
     run.openBlock("Bitmaps");
     ProjectNode& bitmaps = run.tree.section(SectionBitmaps);
     for (std::size_t i = 0; i < bitmaps.childCount(); ++i)
-        writeBitmap(run, bitmaps.child(i));
+        writeBitmap(run, bitmaps.child(i), i);
     if (bitmaps.childCount() > 0)
         run.blankLineInBoth();
 }

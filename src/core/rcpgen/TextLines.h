@@ -31,6 +31,7 @@ public:
     void endLine() {
         text_ += "\r\n";
         lineStart_ = text_.size();
+        ++lineCount_;
     }
     void line(std::string_view text) {
         add(text);
@@ -38,6 +39,8 @@ public:
     }
     // Characters of the line being built so far.
     std::size_t lineLength() const { return text_.size() - lineStart_; }
+    // Lines ended so far.
+    std::size_t lineCount() const { return lineCount_; }
 
     const std::string& text() const { return text_; }
     std::string take() { return std::move(text_); }
@@ -45,6 +48,7 @@ public:
 private:
     std::string text_;
     std::size_t lineStart_ = 0;
+    std::size_t lineCount_ = 0;
 };
 
 } // namespace quillane

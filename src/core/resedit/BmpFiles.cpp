@@ -124,6 +124,7 @@ int PaletteEntryAt(const std::uint8_t* row, int x, int bitCount) {
 
 BmpFormat StandardBmpFormat(PaintDepth depth) {
     BmpFormat format;
+    format.depth = depth;
     format.bitCount = FileBitCount(depth);
     if (depth == PaintDepth::BlackWhite) {
         format.palette = {0, 0, 0, 0, 255, 255, 255, 0};
@@ -169,6 +170,7 @@ std::optional<BmpReading> ReadBmp(std::string_view bytes, PaintDepth depth, Pain
         return Fail(error, "it is compressed; only uncompressed bitmaps are read");
 
     BmpFormat format;
+    format.depth = depth;
     format.bitCount = bits;
     format.reserved1 = U16(bytes, 6);
     format.reserved2 = U16(bytes, 8);
@@ -233,7 +235,7 @@ std::string WriteBmp(const PaintPicture& picture, const BmpFormat* given) {
     const PaintDepth depth = picture.depth();
     std::optional<BmpFormat> standard;
     std::vector<int> entries;
-    if (given && given->bitCount == FileBitCount(depth) &&
+    if (given && given->depth == depth && given->bitCount == FileBitCount(depth) &&
         given->depthIndexOf.size() == given->palette.size() / 4) {
         entries = FileIndices(*given, depth);
         for (std::uint8_t index : picture.indices())

@@ -19,6 +19,8 @@ namespace quillane {
 // What a read file held besides its pixels, so that writing it again gives the same bytes:
 // the header fields no pixel decides, and the palette with the depth index of each entry.
 struct BmpFormat {
+    // The depth the file was read at, which the palette's depth indices belong to.
+    PaintDepth depth = PaintDepth::BlackWhite;
     int bitCount = 0;
     std::uint16_t reserved1 = 0;
     std::uint16_t reserved2 = 0;
@@ -62,10 +64,10 @@ std::optional<BmpReading> ReadBmp(std::string_view bytes, PaintDepth depth,
                                   PaintDither dither = PaintDither::Nearest,
                                   std::string* error = nullptr);
 
-// The file of `picture`. With the `format` it was read with (same depth), each index goes
+// The file of `picture`. With the `format` it was read with at its depth, each index goes
 // back to the palette entry it was read from, so an unchanged picture gives the same bytes;
-// a format that cannot express the picture (another bit count, a colour its palette lacks)
-// gives way to the standard one.
+// a format that cannot express the picture (another depth or bit count, a colour its palette
+// lacks) gives way to the standard one.
 std::string WriteBmp(const PaintPicture& picture, const BmpFormat* format = nullptr);
 
 // What identifies a file's content without reading it: whether it exists, its size and its

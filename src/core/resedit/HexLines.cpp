@@ -259,8 +259,10 @@ HexData ReadHexLines(const std::vector<std::string>& lines) {
     std::vector<LineItems>& scanned = scan.lines;
     HexData data;
     // "+" and "\" join two strings, which may stand on different lines.
-    std::optional<ItemKind> last;
-    std::optional<std::size_t> joinLine;
+    // Plain values: the optimiser misreads optionals reset in a loop as used uninitialised.
+    constexpr std::size_t NoJoin = static_cast<std::size_t>(-1);
+    bool afterString = false;
+    std::size_t joinLine = NoJoin;
     char joinCharacter = '+';
     const auto fault = [&](std::size_t line, std::string text) {
         if (scanned[line].problem.empty())
@@ -272,27 +274,27 @@ HexData ReadHexLines(const std::vector<std::string>& lines) {
                 continue;
             if (item.kind == ItemKind::Join) {
                 joinCharacter = lines[n][item.begin];
-                if (last != ItemKind::String || joinLine)
+                if (!afterString || joinLine != NoJoin)
                     fault(n, Format("'%c' joins two strings: a string must come before it",
                                     joinCharacter));
                 joinLine = n;
             } else {
-                if (item.kind == ItemKind::Byte && joinLine)
-                    fault(*joinLine,
+                if (item.kind == ItemKind::Byte && joinLine != NoJoin)
+                    fault(joinLine,
                           Format("'%c' joins two strings: a byte cannot follow it", joinCharacter));
-                joinLine.reset();
+                joinLine = NoJoin;
                 data.bytes += item.bytes;
             }
-            last = item.kind;
+            afterString = item.kind == ItemKind::String;
         }
         // A fault ends what the line says; the next line starts afresh.
         if (!scanned[n].problem.empty()) {
-            last.reset();
-            joinLine.reset();
+            afterString = false;
+            joinLine = NoJoin;
         }
     }
-    if (joinLine)
-        fault(*joinLine,
+    if (joinLine != NoJoin)
+        fault(joinLine,
               Format("'%c' at the end joins nothing: a string must follow it", joinCharacter));
     if (scan.openComment)
         fault(*scan.openComment, "a comment opened with /* is never closed with */");

@@ -77,6 +77,15 @@ void MenuDesigner::select(int p, int i) {
     showHolder();
 }
 
+void MenuDesigner::selectNode(const ProjectNode& node) {
+    const ProjectNode* parent = node.parent();
+    if (parent == &menu_ && node.indexInParent() > 0)
+        select(static_cast<int>(node.indexInParent()), 1);
+    else if (parent && parent->parent() == &menu_ && parent->indexInParent() > 0)
+        select(static_cast<int>(parent->indexInParent()),
+               static_cast<int>(node.indexInParent()) + 1);
+}
+
 void MenuDesigner::render() {
     // What is left after a delete or an undo may be fewer popups or items than before.
     p_ = std::clamp(p_, 1, std::max(1, MenuPopupCount(menu_)));

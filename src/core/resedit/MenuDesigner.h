@@ -58,6 +58,9 @@ public:
     void nextItem();
     void previousPopup();
     void nextPopup();
+    // Selects a pull-down (its first item) or an item of this menu; nothing for another
+    // node.
+    void selectNode(const ProjectNode& node);
     // Appends the popups of a menu export file.
     void importFile(const std::string& path, bool newIds);
 

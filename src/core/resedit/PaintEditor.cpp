@@ -243,6 +243,7 @@ void PaintEditor::selectAll() {
     if (gesture_)
         cancelGesture();
     clearSelection();
+    tool_ = PaintTool::Select;
     selection_ = PaintSelection{picture_.bounds(), false, {}, {}};
     changed(picture_.bounds());
     host_.stateChanged();

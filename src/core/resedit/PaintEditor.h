@@ -71,7 +71,9 @@ public:
 
     // The selection: its rectangle (inside or partly outside the picture once moved) and
     // whether its pixels are lifted off the picture.
+    // A selection is only made with Select chosen; choosing another tool ends it.
     const std::optional<PaintSelection>& selection() const { return selection_; }
+    // Chooses Select.
     void selectAll();
     // Puts lifted pixels down and forgets the selection.
     void clearSelection();

@@ -1,7 +1,6 @@
 #include "core/resedit/PaintPicture.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace quillane {
 
@@ -49,11 +48,15 @@ PaintPicture PaintPicture::copy(const Rect& area) const {
 }
 
 void PaintPicture::paste(const PaintPicture& part, int x, int y) {
-    assert(part.depth() == depth_);
     const Rect target = Rect{x, y, x + part.width(), y + part.height()}.intersected(bounds());
     for (int ty = target.top; ty < target.bottom; ++ty) {
         const std::uint8_t* from = part.row(ty - y) + (target.left - x);
-        std::copy(from, from + target.width(), row(ty) + target.left);
+        std::uint8_t* to = row(ty) + target.left;
+        if (part.depth() == depth_)
+            std::copy(from, from + target.width(), to);
+        else
+            std::transform(from, from + target.width(), to,
+                           [this](std::uint8_t index) { return Clamped(index, depth_); });
     }
 }
 

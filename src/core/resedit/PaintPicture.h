@@ -32,8 +32,8 @@ public:
 
     // The part of the picture inside `area` (clipped to it) as a picture of its own.
     PaintPicture copy(const Rect& area) const;
-    // Writes `part` with its top left at (x, y); what falls outside is dropped. Both must
-    // have the same depth.
+    // Writes `part` with its top left at (x, y); what falls outside is dropped. Its indices
+    // are taken as they are (convert a picture of another depth first), kept within the depth.
     void paste(const PaintPicture& part, int x, int y);
 
     // Direct access for the tools and the files: one byte per pixel, `width()` per row.

@@ -38,6 +38,7 @@ constexpr MainCommandEntry Table[] = {
     {.name = "mSaveProject", .menu = File, .caption = "Save &Project", .command = C::SaveProject, .rule = R::ProjectOpen},
     {.name = "mSaveProjectAs", .menu = File, .caption = "Save Proje&ct As", .command = C::SaveProjectAs, .rule = R::ProjectOpen},
     {.name = "mCloseProject", .menu = File, .caption = "&Close Project", .command = C::CloseProject, .rule = R::ProjectOpen},
+    {.name = "mImportPilrcScript", .menu = File, .caption = "&Import PilRC Script...", .command = C::ImportPilrcScript},
     {.menu = File, .command = C::Separator},
     {.name = "mExit", .menu = File, .caption = "E&xit", .command = C::Exit},
 

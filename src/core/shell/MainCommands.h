@@ -19,6 +19,7 @@ enum class MainCommand {
     SaveProject,
     SaveProjectAs,
     CloseProject,
+    ImportPilrcScript,
     Exit,
     Undo,
     Redo,

@@ -12,11 +12,12 @@ std::string UserToolCaption(const std::string& chosenFile) {
 }
 
 std::string PdfLocation(const std::string& chosenFile) {
-    std::string text = fs::path(chosenFile).parent_path().string();
-    if (text.empty())
-        text = ".";
+    fs::path directory = fs::path(chosenFile).parent_path();
+    if (directory.empty())
+        directory = ".";
+    std::string text = directory.string();
     if (text.back() != fs::path::preferred_separator)
-        text += fs::path::preferred_separator;
+        text.push_back(fs::path::preferred_separator);
     return text;
 }
 

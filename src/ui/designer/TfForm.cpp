@@ -260,6 +260,11 @@ void TfForm::selectControlById(int id) {
         designer_->selectElementById(id);
 }
 
+void TfForm::selectRecord(const ProjectNode& record) {
+    if (designer_)
+        designer_->selectRecord(record);
+}
+
 void TfForm::undo() {
     if (designer_)
         designer_->undo();

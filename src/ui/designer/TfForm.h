@@ -45,6 +45,7 @@ public:
     void sendToBack();
     void bringToFront();
     void selectControlById(int id);
+    void selectRecord(const ProjectNode& record);
     void rebuild(const DesignerDisplay& display);
     // From the main window after the zoom, grid or red frame changed.
     void RebuildDesigner() override;

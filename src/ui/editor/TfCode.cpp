@@ -104,19 +104,25 @@ void TfCode::buildErrorPanel() {
     lError_->installEventFilter(this);
     errorPanel_->addTab(lError_, "Messages");
     pmErrors_ = new QMenu(this);
-    QAction* go = pmErrors_->addAction("&Go to");
-    go->setObjectName("mGoto");
+    mGoto_ = pmErrors_->addAction("&Go to");
+    mGoto_->setObjectName("mGoto");
+    // The key is the list's own (see eventFilter), so the menu only names it: as a shortcut
+    // it would reach the editor pages too.
+    mGotoEntryLine_ = pmErrors_->addAction("Go to &Line\tCtrl+Enter");
+    mGotoEntryLine_->setObjectName("mGotoEntryLine");
     pmErrors_->addSeparator();
     QAction* clear = pmErrors_->addAction("&Clear");
     clear->setObjectName("mClear");
     QAction* clearAll = pmErrors_->addAction("Clear &All");
     clearAll->setObjectName("mClearAll");
-    connect(go, &QAction::triggered, this, [this] { gotoSelectedError(); });
+    connect(mGoto_, &QAction::triggered, this, [this] { openSelectedEntry(); });
+    connect(mGotoEntryLine_, &QAction::triggered, this, [this] { gotoSelectedError(); });
+    connect(pmErrors_, &QMenu::aboutToShow, this, [this] { updateErrorMenu(); });
     connect(clear, &QAction::triggered, this, [this] { clearSelectedEntry(); });
     connect(clearAll, &QAction::triggered, this, [this] { lError_->clear(); });
     connect(lError_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& point) { pmErrors_->popup(lError_->mapToGlobal(point)); });
-    connect(lError_, &QListWidget::itemDoubleClicked, this, [this] { gotoSelectedError(); });
+    connect(lError_, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
 }
 
 QAction* TfCode::addPageAction(QMenu* menu, const char* name, const char* caption,
@@ -347,9 +353,12 @@ void TfCode::keyPressEvent(QKeyEvent* event) {
 
 bool TfCode::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lError_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            gotoSelectedError();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+            if (press->modifiers() & Qt::ControlModifier)
+                gotoSelectedError();
+            else
+                openSelectedEntry();
             return true;
         }
     }

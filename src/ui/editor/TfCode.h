@@ -3,6 +3,7 @@
 #include "core/editor/CodePages.h"
 #include "core/editor/FindInFilesHost.h"
 #include "core/pipeline/ErrorEntries.h"
+#include "core/project/ObjectRef.h"
 #include "core/project/ProjectHost.h"
 #include "core/shell/Settings.h"
 
@@ -61,6 +62,14 @@ public:
     void setSearchAgainAvailable(std::function<bool()> available) {
         searchAgainAvailable_ = std::move(available);
     }
+    // Where an entry leads besides its file and line: the resource or control the build
+    // says it is about, opened in its designer. Absent, every entry leads to its line.
+    using EntryObjectFinder = std::function<std::optional<ObjectRef>(const std::string& entry)>;
+    using ObjectOpener = std::function<bool(const ObjectRef& object)>;
+    void setObjectNavigation(EntryObjectFinder find, ObjectOpener open) {
+        findObject_ = std::move(find);
+        openObject_ = std::move(open);
+    }
 
     // Opens a page for the file, or a new text with an empty path, or activates the page
     // that has the path. True when a page for it is active afterwards.
@@ -79,7 +88,11 @@ public:
     void MenuEnable();
     void UpdateStatus();
 
+    // The entry's file, with the caret on its line.
     bool GotoError(std::size_t index);
+    // "&Go to", a double click and Enter: the object a build entry names, otherwise the
+    // entry's line. Ctrl+Enter and "Go to &Line" always take GotoError.
+    bool OpenEntry(std::size_t index);
     void NextError();
     void PreviousError();
     void SwitchSourceHeader();
@@ -152,7 +165,9 @@ private:
     std::optional<std::size_t> selectedEntry() const;
     void selectEntry(std::size_t index);
     void gotoSelectedError();
+    void openSelectedEntry();
     void clearSelectedEntry();
+    void updateErrorMenu();
 
     CodeSlots slots_;
     std::array<TEditor*, CodeSlotCount> editors_{};
@@ -163,6 +178,10 @@ private:
     LineAsker askLine_;
     std::function<void(const std::string&)> pageClosed_;
     std::function<bool()> searchAgainAvailable_;
+    EntryObjectFinder findObject_;
+    ObjectOpener openObject_;
+    // Search results share the panel; only the build's entries are about objects.
+    bool listsBuildEntries_ = false;
     std::unique_ptr<CodeSearch> search_;
     DesktopServices* desktop_ = nullptr;
     QTabWidget* cPages_ = nullptr;
@@ -171,6 +190,8 @@ private:
     QListWidget* lError_ = nullptr;
     QMenu* pmPages_ = nullptr;
     QMenu* pmErrors_ = nullptr;
+    QAction* mGoto_ = nullptr;
+    QAction* mGotoEntryLine_ = nullptr;
     std::map<std::string, QAction*, std::less<>> pageActions_;
     std::map<PageCommand, bool> enabled_;
     int panelHeight_ = ErrorPanelClosedHeight;

@@ -8,6 +8,7 @@
 #include "ui/shell/Text.h"
 #include "ui/shell/TfMain.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QListWidget>
 
@@ -22,12 +23,14 @@ std::vector<std::string> TfCode::errorEntries() const {
 
 void TfCode::clearErrors() {
     lError_->clear();
+    listsBuildEntries_ = true;
     setErrorPanelHeight(ErrorPanelClosedHeight);
     MenuEnable();
 }
 
 void TfCode::showErrors(const ErrorList& list) {
     lError_->clear();
+    listsBuildEntries_ = true;
     for (const std::string& entry : list.entries())
         lError_->addItem(ToQString(entry));
     setErrorPanelHeight(list.panelHeight());
@@ -66,9 +69,39 @@ bool TfCode::GotoError(std::size_t index) {
     return true;
 }
 
+bool TfCode::OpenEntry(std::size_t index) {
+    if (index >= static_cast<std::size_t>(lError_->count()))
+        return false;
+    selectEntry(index);
+    const std::string entry = FromQString(lError_->item(static_cast<int>(index))->text());
+    if (listsBuildEntries_ && findObject_ && openObject_)
+        if (const std::optional<ObjectRef> object = findObject_(entry);
+            object && openObject_(*object)) {
+            if (main_)
+                main_->setStatusMessage(ToQString(entry));
+            return true;
+        }
+    return GotoError(index);
+}
+
 void TfCode::gotoSelectedError() {
     if (const auto selected = selectedEntry())
         GotoError(*selected);
+}
+
+void TfCode::openSelectedEntry() {
+    if (const auto selected = selectedEntry())
+        OpenEntry(*selected);
+}
+
+void TfCode::updateErrorMenu() {
+    const auto selected = selectedEntry();
+    const bool line =
+        selected &&
+        IsNavigable(ResolveErrorEntry(
+            FromQString(lError_->item(static_cast<int>(*selected))->text()), projectDirectory()));
+    mGoto_->setEnabled(selected.has_value());
+    mGotoEntryLine_->setEnabled(line);
 }
 
 void TfCode::clearSelectedEntry() {
@@ -110,6 +143,7 @@ std::vector<std::string> TfCode::openPagePaths() const {
 
 void TfCode::beginResults() {
     lError_->clear();
+    listsBuildEntries_ = false;
     setErrorPanelHeight(ErrorPanelOpenHeight);
 }
 

@@ -21,6 +21,7 @@ public:
     // Lines are shown at the next turn of the event loop, many at a time: one insertion
     // per line would make a tool's long output take far longer to show than to produce.
     void appendLine(const std::string& line) override;
+    void appendWarning(const std::string& line) override { appendLine(line); }
     void clear() override;
     // The text as lines, as the error parser reads it.
     std::vector<std::string> lines() const override;

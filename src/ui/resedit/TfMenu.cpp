@@ -154,6 +154,11 @@ void TfMenu::buildContextMenu() {
     connect(import, &QAction::triggered, this, &TfMenu::importMenu);
 }
 
+void TfMenu::selectNode(const ProjectNode& node) {
+    if (designer_)
+        designer_->selectNode(node);
+}
+
 void TfMenu::importMenu() {
     if (!designer_ || !chooseFile_)
         return;

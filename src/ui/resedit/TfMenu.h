@@ -50,6 +50,8 @@ public:
     // The picture as shown, for tests and screenshots.
     const QImage& picture() const { return image_; }
     void importMenu();
+    // A pull-down or item of the menu.
+    void selectNode(const ProjectNode& node);
 
 signals:
     // Nodes of the menu changed: the project window's tree should re-read them.

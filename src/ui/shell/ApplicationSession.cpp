@@ -23,6 +23,7 @@
 #include "ui/project/PropertyInspector.h"
 #include "ui/project/TfProject.h"
 #include "ui/resedit/ResourceWindow.h"
+#include "ui/resedit/TfMenu.h"
 #include "ui/shell/DialogMessageReporter.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Icons.h"
@@ -120,6 +121,11 @@ ApplicationSession::ApplicationSession(const QString& programDirectory, std::str
             code_->buildFinished(noErrors, script, header);
         });
     build_->attach(*main_);
+    code_->setObjectNavigation(
+        [this](const std::string& entry) {
+            return build_->builder().entryObjects().objectOf(entry, project().directory);
+        },
+        [this](const ObjectRef& object) { return openObject(object); });
 
     pictures_ = std::make_unique<QtPictureLoader>();
     placeholder_ = pictures_->load((data / PlaceholderPictureFile).string());
@@ -191,6 +197,7 @@ void ApplicationSession::wireCommands() {
     main_->setCommandHandler(MainCommand::SaveProject, [this](int) { saveProject(); });
     main_->setCommandHandler(MainCommand::SaveProjectAs, [this](int) { saveProjectAs(); });
     main_->setCommandHandler(MainCommand::CloseProject, [this](int) { closeProject(); });
+    main_->setCommandHandler(MainCommand::ImportPilrcScript, [this](int) { importPilrcScript(); });
     main_->setCommandHandler(MainCommand::EnvironmentOptions,
                              [this](int) { setupDialog().exec(); });
     main_->setCommandHandler(MainCommand::NewResource,
@@ -308,6 +315,21 @@ void ApplicationSession::openResource(ProjectNode& node, int section) {
     if (!placed)
         window->move(ComputeDefaultLayout({}).designerLeft, 0);
     main_->mdiArea()->setActiveSubWindow(window);
+}
+
+bool ApplicationSession::openObject(const ObjectRef& object) {
+    const std::optional<LocatedObject> located = LocateObject(project().tree, object);
+    if (!located)
+        return false;
+    project_->selectNode(located->node ? located->node : located->resource);
+    project_->openNode(*located->resource);
+    if (!located->node)
+        return true;
+    if (object.section == SectionForms && form_)
+        form_->selectRecord(*located->node);
+    else if (auto* menu = qobject_cast<TfMenu*>(resource_.data()))
+        menu->selectNode(*located->node);
+    return true;
 }
 
 void ApplicationSession::registerResourceWindow(int section, const char* positionSection,

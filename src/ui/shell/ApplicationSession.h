@@ -2,6 +2,7 @@
 
 #include "core/designer/Canvas.h"
 #include "core/designer/CustomFontTable.h"
+#include "core/project/ObjectRef.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectHost.h"
 #include "core/project/RecentLists.h"
@@ -70,6 +71,9 @@ public:
     void saveProject();
     void saveProjectAs();
     bool closeProject();
+    // A new project from a PilRC script, its header and a new project file the user
+    // chooses; the report is shown, then the project opens.
+    void importPilrcScript();
     // The font viewer over the project's fonts, modal.
     void showFontViewer();
     // The tool-chain check's report, modal.
@@ -98,6 +102,10 @@ private:
     void wireCommands();
     void projectTreeChanged();
     void openResource(ProjectNode& node, int section);
+    // An entry of the error list that names an object: its designer, with the control or
+    // menu item selected, and the node selected in the project tree. False when the tree
+    // no longer holds the object.
+    bool openObject(const ObjectRef& object);
     // Export, import and the template manager.
     void wireExchange();
     // The user's template folder, made and seeded at its first use.

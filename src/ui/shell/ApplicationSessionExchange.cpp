@@ -1,8 +1,11 @@
 // Resource export and import, and the template manager.
+#include "core/designer/DisplayFromSettings.h"
 #include "core/project/TemplateDirectory.h"
 #include "core/shell/Format.h"
 #include "core/shell/Messages.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/designer/QtPictureLoader.h"
+#include "ui/designer/TfFormPreview.h"
 #include "ui/project/TfProject.h"
 #include "ui/project/TfTemplate.h"
 #include "ui/shell/ApplicationSession.h"
@@ -20,6 +23,19 @@ void ApplicationSession::wireExchange() {
         project(), [this] { return templateDirectory(); }, main_.get());
     templates_->setOptions(&settings_.options);
     templates_->setPositionStore(&positions_);
+    auto* preview = new TfFormPreview(
+        pictures_.get(), placeholder_ ? &*placeholder_ : nullptr,
+        [this] { return project().directory; }, templates_);
+    templates_->setPreviewHook({.show =
+                                    [this, preview](const ProjectNode& resource, QPoint topLeft) {
+                                        preview->setDisplay(
+                                            PaintDisplayFromSettings(settings_.display));
+                                        preview->showPreview(resource, templateDirectory());
+                                        preview->placeBeside(topLeft);
+                                        preview->show();
+                                    },
+                                .hide = [preview] { preview->hide(); },
+                                .visible = [preview] { return preview->isVisible(); }});
     QObject::connect(templates_, &TfTemplate::resourceImported, project_,
                      [this](ProjectNode* node) { project_->showImportedResource(*node); });
     QObject::connect(

@@ -334,6 +334,34 @@ TEST_F(FormDesignerTest, UpWithNothingAboveInLineFallsBackToTheSecondPass) {
     EXPECT_EQ(designer->selected()->id, 1002);
 }
 
+// A message about one control leads to its record; where two controls share an ID, the
+// ID alone would pick the first.
+TEST_F(FormDesignerTest, SelectingARecordSelectsItsElementEvenWhereIdsAreShared) {
+    Record(FormRecord);
+    Record(Gadget(1002, 10, 10));
+    ProjectNode& second = Record(Gadget(1002, 100, 100));
+    ProjectNode& hidden = Record(Gadget(1003, 50, 50, 0));
+    ProjectTree elsewhere;
+    ProjectNode& foreign = elsewhere.addTopLevel(Gadget(1002, 10, 10));
+    const auto before = form->clone();
+    Open();
+    designer->selectRecord(second);
+    ASSERT_NE(designer->selected(), nullptr);
+    EXPECT_EQ(designer->selected()->x, 100);
+    EXPECT_TRUE(designer->selectionShown());
+    EXPECT_EQ(inspector.shown, designer->selected());
+    designer->selectRecord(foreign);
+    EXPECT_EQ(designer->selected()->x, 100) << "a record of another form selects nothing";
+    designer->toggleHideUnusable();
+    designer->selectRecord(hidden);
+    EXPECT_EQ(designer->selected()->x, 100) << "a hidden control cannot be selected";
+    designer->toggleHideUnusable();
+    designer->selectRecord(form->child(0));
+    EXPECT_EQ(designer->selected(), designer->form());
+    EXPECT_TRUE(SameSubtree(*before, *form));
+    EXPECT_FALSE(project.resourcesChanged);
+}
+
 TEST_F(FormDesignerTest, DeletingTheLastControlLeavesTheFormSelected) {
     Record(FormRecord);
     Record(Button);

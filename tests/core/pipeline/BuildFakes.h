@@ -23,14 +23,15 @@ public:
             return {"--- Generate Resources...", "--- Generate Resources Header..."};
         return {"--- Generate Resources..."};
     }
-    bool generate(const std::string& script, const std::string& header, bool writeHeader) override {
+    std::optional<ScriptLineMap> generate(const std::string& script, const std::string& header,
+                                          bool writeHeader) override {
         calls.push_back(fs::path(script).filename().string() + (writeHeader ? " with header" : ""));
         if (!succeeds)
-            return false;
+            return std::nullopt;
         std::ofstream(script) << "generated\n";
         if (writeHeader || !fs::exists(header))
             std::ofstream(header) << "generated\n";
-        return true;
+        return ScriptLineMap();
     }
     bool holdsGenerated(const std::string& path, bool) const override {
         std::ifstream in(path);

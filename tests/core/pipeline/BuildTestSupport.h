@@ -37,6 +37,11 @@ private:
 class LineOutput : public OutputSink {
 public:
     void appendLine(const std::string& line) override { lines_.push_back(line); }
+    void appendWarning(const std::string& line) override {
+        lines_.push_back(line);
+        warnings.push_back(line);
+    }
+    std::vector<std::string> warnings;
     void clear() override { lines_.clear(); }
     std::vector<std::string> lines() const override { return lines_; }
 

@@ -31,8 +31,11 @@ protected:
 TEST_F(ResourceScriptGeneratorTest, WritesTheScriptAndOnRequestTheHeader) {
     EXPECT_EQ(generator.progressLines(false),
               (std::vector<std::string>{"--- Generate Resources..."}));
-    EXPECT_TRUE(generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), false));
+    const std::optional<ScriptLineMap> map =
+        generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), false);
+    ASSERT_TRUE(map);
     EXPECT_TRUE(dir.exists("Hello.rcp"));
+    EXPECT_TRUE(map->describes(dir.read("Hello.rcp"))) << "the map of the script written";
     EXPECT_FALSE(dir.exists("Hello.h"));
     EXPECT_TRUE(generator.generate(dir.file("Hello.rcp"), dir.file("Hello.h"), true));
     EXPECT_TRUE(dir.exists("Hello.h"));

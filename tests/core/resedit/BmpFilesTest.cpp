@@ -199,6 +199,16 @@ TEST(BmpFilesTest, APictureItsFormatCannotHoldIsWrittenInTheStandardOne) {
     EXPECT_EQ(again->picture, reading->picture);
 }
 
+TEST(BmpFilesTest, AFormatReadAtAnotherDepthIsNotUsed) {
+    // Both gray depths are written at four bits, but their indices differ.
+    const std::optional<BmpReading> gray16 =
+        ReadBmp(Template("Quillane16.bmp"), PaintDepth::Gray16);
+    ASSERT_TRUE(gray16);
+    const PaintPicture gray4(2, 2, PaintDepth::Gray4, 3);
+    EXPECT_EQ(WriteBmp(gray4, &*gray16->format), WriteBmp(gray4));
+    EXPECT_EQ(ReadBmp(WriteBmp(gray4, &*gray16->format), PaintDepth::Gray4)->picture, gray4);
+}
+
 TEST(BmpFilesTest, EachDepthIsWrittenAtItsBitCountBottomUpAndPadded) {
     struct Case {
         PaintDepth depth;

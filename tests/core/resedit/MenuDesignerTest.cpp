@@ -57,6 +57,29 @@ TEST_F(MenuDesignerTest, ViewingChangesNothing) {
     EXPECT_GE(sheet.cleared, 1) << "closing lets go of the inspector";
 }
 
+// A message about an item or a pull-down leads to it.
+TEST_F(MenuDesignerTest, SelectingANodeShowsItsPopupAndItem) {
+    ProjectNode& standard = StandardMenu();
+    ProjectNode& other = AddMenu({{"Other", {{"Elsewhere", "1200", "Elsewhere", ""}}}}, "Other");
+    menu = &standard;
+    const std::string before = TreeText();
+    Open();
+    designer->selectNode(standard.child(2).child(2));
+    EXPECT_EQ(Selection(), (std::pair{2, 3}));
+    EXPECT_EQ(sheet.cell("Item Identifier"), "Copy");
+    designer->selectNode(standard.child(1));
+    EXPECT_EQ(Selection(), (std::pair{1, 1}));
+    designer->selectNode(standard.child(2).child(1));
+    EXPECT_EQ(Selection(), (std::pair{2, 2})) << "a separator too";
+    const std::vector<const ProjectNode*> elsewhere = {&other.child(1).child(0), &other.child(1),
+                                                       &standard.child(0), &standard};
+    for (const ProjectNode* node : elsewhere)
+        designer->selectNode(*node);
+    EXPECT_EQ(Selection(), (std::pair{2, 2})) << "nodes that are no item or popup of this menu";
+    EXPECT_EQ(TreeText(), before);
+    EXPECT_FALSE(test.project.resourcesChanged);
+}
+
 struct NavigationCase {
     const char* what;
     std::vector<void (MenuDesigner::*)()> steps;

@@ -200,7 +200,9 @@ TEST_F(PaintEditorTest, AClickOutsideTheSelectionEndsIt) {
     editor->setTool(PaintTool::Select);
     stroke({{0, 0}, {0, 0}});
     EXPECT_FALSE(editor->selection());
+    editor->setTool(PaintTool::Pencil);
     editor->selectAll();
+    EXPECT_EQ(editor->tool(), PaintTool::Select);
     editor->moveSelection(1, 1);
     editor->setTool(PaintTool::Pencil);
     EXPECT_FALSE(editor->selection());

@@ -362,6 +362,48 @@ TEST_F(TfCodeErrorsTest, AnEntryOpensItsFileAtTheLineWithTheErrorMark) {
     EXPECT_EQ(errorLine(), 5);
 }
 
+// A build entry that names an object opens it; where the object is gone, and for a search
+// result in the same panel, the entry leads to its line.
+TEST_F(TfCodeErrorsTest, GoToOpensTheObjectOfABuildEntryAndTheLineOtherwise) {
+    const ObjectRef ok{SectionForms, 0, "Main", {1}, "Ok"};
+    std::vector<ObjectRef> opened;
+    bool objectThere = true;
+    code->setObjectNavigation(
+        [&](const std::string& entry) -> std::optional<ObjectRef> {
+            return entry.starts_with("main.c") ? std::optional(ok) : std::nullopt;
+        },
+        [&](const ObjectRef& object) {
+            opened.push_back(object);
+            return objectThere;
+        });
+    EXPECT_TRUE(code->OpenEntry(0));
+    EXPECT_EQ(opened, std::vector<ObjectRef>{ok});
+    EXPECT_EQ(code->pageCount(), 0u) << "the object instead of the line";
+    EXPECT_EQ(main.statusMessage(), "main.c:2: parse error before `second'");
+    EXPECT_TRUE(code->OpenEntry(2)) << "no object: the line";
+    EXPECT_EQ(activePath(), fs::canonical(dir / "util.c").string());
+    objectThere = false;
+    EXPECT_TRUE(code->OpenEntry(0));
+    EXPECT_EQ(activePath(), fs::canonical(dir / "main.c").string());
+
+    // The context menu's "Go to Line" is there for entries with a line only.
+    code->errorList()->setCurrentRow(1);
+    emit code->errorMenu()->aboutToShow();
+    EXPECT_FALSE(code->errorMenu()->findChild<QAction*>("mGotoEntryLine")->isEnabled());
+    code->errorList()->setCurrentRow(0);
+    emit code->errorMenu()->aboutToShow();
+    EXPECT_TRUE(code->errorMenu()->findChild<QAction*>("mGotoEntryLine")->isEnabled());
+
+    objectThere = true;
+    opened.clear();
+    code->beginResults();
+    code->addResults({"main.c:1: int main;"});
+    code->endResults();
+    EXPECT_TRUE(code->OpenEntry(0));
+    EXPECT_TRUE(opened.empty()) << "a search result is no build entry";
+    EXPECT_EQ(active().model().caretLine(), 0);
+}
+
 TEST_F(TfCodeErrorsTest, NextErrorSkipsTheMissingFileAndStaysOnTheLast) {
     code->NextError();
     EXPECT_EQ(code->errorList()->currentRow(), 0);
