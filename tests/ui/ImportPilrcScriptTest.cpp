@@ -115,5 +115,22 @@ TEST_F(ImportPilrcScriptTest, CancellingTheScriptDialogDoesNothing) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
+// Choosing the files is no reason to close the project the user is working on.
+TEST_F(ImportPilrcScriptTest, TheOpenProjectStaysUntilTheNewOneOpens) {
+    fs::copy(fs::path(QUILLANE_DATA_DIR).parent_path() / "examples" / "Hello", dir / "Hello",
+             fs::copy_options::recursive);
+    const std::string hello = (dir / "Hello" / "Hello.ppp").string();
+    session->openProject(hello);
+    ASSERT_TRUE(session->project().projectOpen);
+    session->importPilrcScript();
+    EXPECT_TRUE(session->project().projectOpen);
+    EXPECT_EQ(session->project().path, hello);
+
+    test::WriteFile(dir / "src" / "Bad.rcp", "STRING ID Nowhere \"x\"\n");
+    chosen = {(dir / "src" / "Bad.rcp").string(), "", (dir / "src" / "BadProject.ppp").string()};
+    session->importPilrcScript();
+    EXPECT_EQ(session->project().path, hello) << "a failed import leaves it open";
+}
+
 } // namespace
 } // namespace quillane::ui

@@ -11,9 +11,9 @@ namespace quillane::ui {
 
 namespace fs = std::filesystem;
 
+// The open project stays until the new one opens, which asks about its changes; choosing
+// the files or a failed import leaves it as it was.
 void ApplicationSession::importPilrcScript() {
-    if (!CloseProject(*session_, true))
-        return;
     const std::string script = chooseFile_(
         {"Import PilRC Script", "PilRC Script|*.rcp", ".rcp", project().directory}, false);
     if (script.empty())
