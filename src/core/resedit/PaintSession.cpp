@@ -111,8 +111,11 @@ void PaintSession::showSlot(std::size_t slot) {
         if (leaving->inGesture())
             leaving->cancelGesture();
         leaving->clearSelection();
+        tool_ = leaving->tool();
     }
     shown_ = slot;
+    if (PaintEditor* arriving = editor())
+        arriving->setTool(tool_);
     host_.pictureReplaced();
     host_.stateChanged();
 }
@@ -154,6 +157,11 @@ const std::string& PaintSession::path(std::size_t slot) const {
 
 std::optional<int> PaintSession::transparentIndex() const {
     return TransparentIndex(ReadTransparency(target_.transparency), depth());
+}
+
+PaintTool PaintSession::tool() const {
+    const PaintEditor* shown = editor();
+    return shown ? shown->tool() : tool_;
 }
 
 void PaintSession::setTool(PaintTool tool) {

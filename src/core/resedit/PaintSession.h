@@ -79,7 +79,8 @@ public:
     // The shown slot's see-through colour, as the set's transparency names it.
     std::optional<int> transparentIndex() const;
 
-    PaintTool tool() const { return tool_; }
+    // The shown editor's tool, which a paste may have changed; it follows into other slots.
+    PaintTool tool() const;
     void setTool(PaintTool tool);
 
     // The size a new picture of the shown slot gets unless the user chooses: the icon's, or

@@ -312,6 +312,15 @@ TEST_F(PaintSessionTest, TheToolIsTheSameInEverySlotAndASelectionStaysBehind) {
     session->showSlot(Gray4Slot);
     ASSERT_TRUE(session->newPicture(session->newPictureSize()));
     EXPECT_EQ(session->editor()->tool(), PaintTool::Select);
+
+    // A paste chooses Select in its own editor; the others follow when shown.
+    session->setTool(PaintTool::Pencil);
+    PaintClipboard clipboard;
+    clipboard.put(PaintPicture(2, 2, PaintDepth::Gray4));
+    ASSERT_TRUE(session->editor()->paste(clipboard));
+    EXPECT_EQ(session->tool(), PaintTool::Select);
+    session->showSlot(ColorSlot);
+    EXPECT_EQ(session->editor()->tool(), PaintTool::Select);
 }
 
 TEST_F(PaintSessionTest, OnlyTheShownSlotsPixelsReachTheWindow) {

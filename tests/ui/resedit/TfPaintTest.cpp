@@ -285,7 +285,9 @@ TEST_F(TfPaintTest, CopyAndPasteBetweenDepthsAndWithTheDesktop) {
     red.fill(QColor(250, 10, 10));
     QGuiApplication::clipboard()->setImage(red);
     window->depths()->setCurrentIndex(3);
+    window->toolAction(PaintTool::Pencil)->trigger();
     trigger("mPaste");
+    EXPECT_TRUE(window->toolAction(PaintTool::Select)->isChecked()) << "pasted pixels are moved";
     ASSERT_TRUE(editor().selection());
     EXPECT_EQ(editor().selection()->area, (Rect{0, 0, 3, 2}));
     EXPECT_EQ(picture().at(2, 1), PaletteRed);
