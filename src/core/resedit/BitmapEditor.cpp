@@ -154,6 +154,15 @@ int BitmapEditor::previewHeight() const {
     return shown ? shown->height() * zoom_ : 0;
 }
 
+void BitmapEditor::setPicture(std::size_t depth, const std::string& name) {
+    if (!open_ || depth >= BitmapDepthCount)
+        return;
+    holder_.pictures[depth] = name;
+    elementChanged(holder_);
+    if (inspector_)
+        inspector_->showElement(*this, holder_, ElementBitmap);
+}
+
 void BitmapEditor::elementChanged(CONTROL& element) {
     if (!open_ || &element != &holder_)
         return;
@@ -191,19 +200,6 @@ std::string BitmapEditor::pathOf(const std::string& name) const {
     return ResolveProjectPath(project_.directory, name);
 }
 
-BitmapEditor::FileStamp BitmapEditor::StampOf(const std::string& path) {
-    FileStamp stamp;
-    std::error_code error;
-    stamp.exists = fs::exists(path, error);
-    if (!stamp.exists)
-        return stamp;
-    stamp.size = fs::file_size(path, error);
-    if (error)
-        stamp.size = 0;
-    stamp.time = fs::last_write_time(path, error);
-    return stamp;
-}
-
 bool BitmapEditor::loadSlot(std::size_t depth, const std::string& name) {
     Slot& slot = slots_[depth];
     if (name.empty()) {
@@ -216,7 +212,7 @@ bool BitmapEditor::loadSlot(std::size_t depth, const std::string& name) {
         return changed;
     }
     const std::string path = pathOf(name);
-    const FileStamp stamp = StampOf(path);
+    const FileStamp stamp = StampOfFile(path);
     if (slot.name == name && slot.stamp == stamp)
         return false;
     slot.name = name;

@@ -5,9 +5,9 @@
 #include "core/designer/ElementEditor.h"
 #include "core/project/Project.h"
 #include "core/resedit/BitmapRecord.h"
+#include "core/resedit/BmpFiles.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +56,11 @@ public:
     // A button pressed on the preview or around it zooms.
     void pressPreview(bool leftButton);
 
+    // A picture file named for a depth from outside the inspector (a picture drawn new): the
+    // node stores the name as the inspector would, the inspector shows it and the thumbnail
+    // loads it.
+    void setPicture(std::size_t depth, const std::string& name);
+
     int selectedDepth() const { return selected_; }
     int zoom() const { return zoom_; }
     // The picture a thumbnail shows; null while it shows none.
@@ -76,13 +81,6 @@ public:
                       const std::string& value) override;
 
 private:
-    // What identifies the content of a file without reading it.
-    struct FileStamp {
-        bool exists = false;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
     struct Slot {
         std::string name;
         std::optional<FileStamp> stamp;
@@ -92,7 +90,6 @@ private:
     };
 
     std::string pathOf(const std::string& name) const;
-    static FileStamp StampOf(const std::string& path);
     bool loadSlot(std::size_t depth, const std::string& name);
     void reportFailures();
     void reportUnreadable(const std::vector<std::string>& problems) const;

@@ -1,6 +1,7 @@
 #include "core/resedit/IconPreview.h"
 
 #include "core/designer/PalmPalette.h"
+#include "core/resedit/PaintPalettes.h"
 #include "core/shell/Format.h"
 
 #include <algorithm>
@@ -21,10 +22,6 @@ int green(Colour c) {
 }
 int blue(Colour c) {
     return static_cast<int>(c & 0xFF);
-}
-
-int brightness(Colour c) {
-    return (299 * red(c) + 587 * green(c) + 114 * blue(c) + 500) / 1000;
 }
 
 // From the screen colour (shade 0) to black (shade `last`).
@@ -61,7 +58,7 @@ Colour DeviceColour(Colour pixel, const IconLook& look, Colour screen) {
         return shown;
     }
     const int last = GrayLevels[std::min<std::size_t>(look.depth, GrayLevels.size() - 1)] - 1;
-    const int shade = ((255 - brightness(pixel)) * last + 127) / 255;
+    const int shade = ((255 - Luminance(pixel)) * last + 127) / 255;
     return shaded(screen, shade, last);
 }
 
