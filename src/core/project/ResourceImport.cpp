@@ -33,31 +33,7 @@ std::string recordName(const std::string& record) {
     return fields.size() > 1 ? fields[1] : std::string();
 }
 
-// Every name the ID header can define; a superset does no harm, a name left out would.
-std::set<std::string> definedNames(const ProjectTree& tree) {
-    std::set<std::string> names = {"IconID", "VersionID", "ApplicationID", "LauncherCategoryID",
-                                   "TrapID"};
-    for (int section : NamedSections) {
-        const ProjectNode& resources = tree.section(section);
-        for (std::size_t r = 0; r < resources.childCount(); ++r) {
-            const ProjectNode& resource = resources.child(r);
-            names.insert(resource.text());
-            if (section == SectionFonts)
-                names.insert(resource.text() + "ID");
-            for (std::size_t c = 0; c < resource.childCount(); ++c) {
-                const ProjectNode& child = resource.child(c);
-                if (section == SectionForms)
-                    names.insert(recordName(child.text()));
-                if (section == SectionMenus)
-                    for (std::size_t i = 0; i < child.childCount(); ++i)
-                        names.insert(child.child(i).text());
-            }
-        }
-    }
-    return names;
-}
-
-// The names of the imported resource, which fresh names must not take either.
+// The names a resource gives the ID header: its own, its records' and its items'.
 void addOwnNames(const ProjectNode& resource, int section, std::set<std::string>& names) {
     names.insert(resource.text());
     for (std::size_t c = 0; c < resource.childCount(); ++c) {
@@ -68,6 +44,22 @@ void addOwnNames(const ProjectNode& resource, int section, std::set<std::string>
             for (std::size_t i = 0; i < child.childCount(); ++i)
                 names.insert(child.child(i).text());
     }
+}
+
+// Every name the ID header can define; a superset does no harm, a name left out would.
+std::set<std::string> definedNames(const ProjectTree& tree) {
+    std::set<std::string> names = {"IconID", "VersionID", "ApplicationID", "LauncherCategoryID",
+                                   "TrapID"};
+    for (int section : NamedSections) {
+        const ProjectNode& resources = tree.section(section);
+        for (std::size_t r = 0; r < resources.childCount(); ++r) {
+            const ProjectNode& resource = resources.child(r);
+            addOwnNames(resource, section, names);
+            if (section == SectionFonts)
+                names.insert(resource.text() + "ID");
+        }
+    }
+    return names;
 }
 
 // Gives every name of the imported resource that the project already used a fresh one.

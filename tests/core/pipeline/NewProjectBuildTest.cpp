@@ -16,14 +16,7 @@ using Lines = std::vector<std::string>;
 // with the real generator and the stand-in tool chain.
 class NewProjectBuildTest : public test::RealProjectBuild {
 protected:
-    void SetUp() override {
-        NewProject(session, dir.file("Demo.ppp"),
-                   (fs::path(QUILLANE_DATA_DIR) / "templates").string(), 1001);
-        SaveProject(session);
-        CloseProject(session, false);
-        ASSERT_TRUE(OpenProject(session, dir.file("Demo.ppp")));
-        messages.messages.clear();
-    }
+    void SetUp() override { startNewProject(); }
 
     // The modification time of every file in the project directory.
     std::map<std::string, fs::file_time_type> times() const {

@@ -9,6 +9,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFixtures.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace quillane::test {
@@ -49,6 +50,16 @@ protected:
         buildSettings.options.beepInfo = false;
     }
     ~RealProjectBuild() override { ClearStopRequest(); }
+
+    // A new project as the user makes one: created, saved, closed and opened again.
+    void startNewProject() {
+        NewProject(session, dir.file("Demo.ppp"),
+                   (std::filesystem::path(QUILLANE_DATA_DIR) / "templates").string(), 1001);
+        SaveProject(session);
+        CloseProject(session, false);
+        ASSERT_TRUE(OpenProject(session, dir.file("Demo.ppp")));
+        messages.messages.clear();
+    }
 
     TempDirectory dir;
     RecordingReporter messages;

@@ -19,14 +19,7 @@ const fs::path Shipped = fs::path(QUILLANE_DATA_DIR) / "Template";
 // refuses a name it finds no define for.
 class ShippedTemplatesTest : public test::RealProjectBuild {
 protected:
-    void SetUp() override {
-        NewProject(session, dir.file("Demo.ppp"),
-                   (fs::path(QUILLANE_DATA_DIR) / "templates").string(), 1001);
-        SaveProject(session);
-        CloseProject(session, false);
-        ASSERT_TRUE(OpenProject(session, dir.file("Demo.ppp")));
-        messages.messages.clear();
-    }
+    void SetUp() override { startNewProject(); }
     const ProjectNode& import(const std::string& name) {
         const ImportResult result = ImportResource(project, (Shipped / name).string(), true);
         EXPECT_EQ(result.problem, std::nullopt) << name << ": " << result.problem->text;

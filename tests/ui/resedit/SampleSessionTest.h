@@ -6,6 +6,7 @@
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +14,12 @@
 #include <memory>
 
 namespace quillane::ui {
+
+// Lets closed frames go, as the event loop would.
+inline void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The IDE running on a copy of the sample project, with the shipped data beside its program.
 class SampleSessionTest : public ::testing::Test {

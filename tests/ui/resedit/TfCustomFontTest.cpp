@@ -23,12 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lets closed frames go, as the event loop would.
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The sample's custom font, Font1028 (Font ID 128, HelloFont.txt), opened from the tree.
 class TfCustomFontTest : public SampleSessionTest {
 protected:

@@ -35,12 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lets closed frames go, as the event loop would.
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 using test::AddNodeLines;
 using test::NodeLines;
 using Lines = std::vector<std::string>;
