@@ -87,8 +87,8 @@ PaintSession::PaintSession(PaintTarget target, std::size_t slot, PaintSessionHos
     }
     if (!problems.empty())
         ReportMessage(MessageError, "{Could not open the picture}\n" + problems +
-                                        "\n\nIts depth stays closed, so its file is not "
-                                        "overwritten.");
+                                        "\n\nA depth whose picture cannot be read stays closed, "
+                                        "so its file is not overwritten.");
 }
 
 PaintSession::~PaintSession() = default;

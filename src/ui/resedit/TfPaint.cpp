@@ -205,14 +205,15 @@ QAction* TfPaint::toolAction(PaintTool tool) const {
     return nullptr;
 }
 
-QAction* TfPaint::addAction(QMenu* menu, const char* name, const QString& text,
-                            const QKeySequence& shortcut, std::function<void()> run) {
+QAction* TfPaint::menuAction(QMenu* menu, const char* name, const QString& text,
+                             const QKeySequence& shortcut, std::function<void()> run) {
     auto* item = menu->addAction(text);
     item->setObjectName(name);
     item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    if (run)
+        connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
     // The dialog's own actions answer their shortcuts while the menus are closed.
-    QWidget::addAction(item);
+    addAction(item);
     return item;
 }
 
@@ -223,54 +224,55 @@ void TfPaint::onEditor(void (PaintEditor::*command)()) {
 
 void TfPaint::buildMenus(QMenuBar* bar) {
     QMenu* file = bar->addMenu("&File");
-    addAction(file, "mSave", "&Save", QKeySequence::Save, [this] { save(); });
+    menuAction(file, "mSave", "&Save", QKeySequence::Save, [this] { save(); });
     file->addSeparator();
-    addAction(file, "mClose", "&Close", {}, [this] { reject(); });
+    menuAction(file, "mClose", "&Close", {}, [this] { reject(); });
 
     QMenu* edit = bar->addMenu("&Edit");
-    addAction(edit, "mUndo", "&Undo", QKeySequence::Undo, [this] { onEditor(&PaintEditor::undo); });
-    addAction(edit, "mRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
-              [this] { onEditor(&PaintEditor::redo); });
+    menuAction(edit, "mUndo", "&Undo", QKeySequence::Undo,
+               [this] { onEditor(&PaintEditor::undo); });
+    menuAction(edit, "mRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y),
+               [this] { onEditor(&PaintEditor::redo); });
     edit->addSeparator();
-    addAction(edit, "mCut", "Cu&t", QKeySequence::Cut, [this] {
+    menuAction(edit, "mCut", "Cu&t", QKeySequence::Cut, [this] {
         if (PaintEditor* editor = session_->editor())
             editor->cut(clipboard_);
     });
-    addAction(edit, "mCopy", "&Copy", QKeySequence::Copy, [this] {
+    menuAction(edit, "mCopy", "&Copy", QKeySequence::Copy, [this] {
         if (const PaintEditor* editor = session_->editor())
             editor->copy(clipboard_);
     });
-    addAction(edit, "mPaste", "&Paste", QKeySequence::Paste, [this] { paste(); });
-    addAction(edit, "mDelete", "&Delete", QKeySequence::Delete,
-              [this] { onEditor(&PaintEditor::deleteSelection); });
-    addAction(edit, "mSelectAll", "Select &All", QKeySequence::SelectAll, [this] {
+    menuAction(edit, "mPaste", "&Paste", QKeySequence::Paste, [this] { paste(); });
+    menuAction(edit, "mDelete", "&Delete", QKeySequence::Delete,
+               [this] { onEditor(&PaintEditor::deleteSelection); });
+    menuAction(edit, "mSelectAll", "Select &All", QKeySequence::SelectAll, [this] {
         session_->setTool(PaintTool::Select);
         onEditor(&PaintEditor::selectAll);
     });
 
     QMenu* image = bar->addMenu("&Image");
-    addAction(image, "mFlipHorizontal", "Flip &Horizontal", {},
-              [this] { onEditor(&PaintEditor::flipHorizontal); });
-    addAction(image, "mFlipVertical", "Flip &Vertical", {},
-              [this] { onEditor(&PaintEditor::flipVertical); });
-    addAction(image, "mRotateRight", "Rotate &Right", {},
-              [this] { onEditor(&PaintEditor::rotateClockwise); });
-    addAction(image, "mRotateLeft", "Rotate &Left", {},
-              [this] { onEditor(&PaintEditor::rotateCounterClockwise); });
+    menuAction(image, "mFlipHorizontal", "Flip &Horizontal", {},
+               [this] { onEditor(&PaintEditor::flipHorizontal); });
+    menuAction(image, "mFlipVertical", "Flip &Vertical", {},
+               [this] { onEditor(&PaintEditor::flipVertical); });
+    menuAction(image, "mRotateRight", "Rotate &Right", {},
+               [this] { onEditor(&PaintEditor::rotateClockwise); });
+    menuAction(image, "mRotateLeft", "Rotate &Left", {},
+               [this] { onEditor(&PaintEditor::rotateCounterClockwise); });
     image->addSeparator();
-    addAction(image, "mNewPicture", "&New Picture", {}, [this] { newPicture(); });
+    menuAction(image, "mNewPicture", "&New Picture", {}, [this] { newPicture(); });
     image->addSeparator();
-    addAction(image, "mDeriveAll", "Make All &Other Depths from This One", {},
-              [this] { deriveAll(); });
+    menuAction(image, "mDeriveAll", "Make All &Other Depths from This One", {},
+               [this] { deriveAll(); });
     for (std::size_t to = 0; to < PaintDepthCount; ++to) {
         const QByteArray name = "mDerive" + QByteArray::number(static_cast<int>(to));
-        addAction(image, name.constData(), "Make " + DepthCaption(to) + " from This One", {},
-                  [this, to] { derive(session_->slot(), to); });
+        menuAction(image, name.constData(), "Make " + DepthCaption(to) + " from This One", {},
+                   [this, to] { derive(session_->slot(), to); });
     }
     image->addSeparator();
     dithers_ = new QActionGroup(this);
     for (const DitherEntry& entry : Dithers) {
-        QAction* item = addAction(image, entry.name, entry.caption, {}, [] {});
+        QAction* item = menuAction(image, entry.name, entry.caption, {}, {});
         item->setCheckable(true);
         item->setChecked(entry.dither == PaintDither::Nearest);
         item->setData(static_cast<int>(entry.dither));
@@ -278,10 +280,10 @@ void TfPaint::buildMenus(QMenuBar* bar) {
     }
 
     QMenu* view = bar->addMenu("&View");
-    addAction(view, "mZoomIn", "Zoom &In", QKeySequence::ZoomIn, [this] { setZoom(zoom() + 1); });
-    addAction(view, "mZoomOut", "Zoom &Out", QKeySequence::ZoomOut,
-              [this] { setZoom(zoom() - 1); });
-    QAction* grid = addAction(view, "mGrid", "&Grid", {}, [] {});
+    menuAction(view, "mZoomIn", "Zoom &In", QKeySequence::ZoomIn, [this] { setZoom(zoom() + 1); });
+    menuAction(view, "mZoomOut", "Zoom &Out", QKeySequence::ZoomOut,
+               [this] { setZoom(zoom() - 1); });
+    QAction* grid = menuAction(view, "mGrid", "&Grid", {}, {});
     grid->setCheckable(true);
     grid->setChecked(true);
     connect(grid, &QAction::toggled, area_, &PaintArea::setGrid);

@@ -87,8 +87,9 @@ private:
     void stateChanged() override;
     void pictureCreated(std::size_t slot, const std::string& path) override;
 
-    QAction* addAction(QMenu* menu, const char* name, const QString& text,
-                       const QKeySequence& shortcut, std::function<void()> run);
+    // An item of `menu` that the dialog's shortcuts reach too; `run` may be empty.
+    QAction* menuAction(QMenu* menu, const char* name, const QString& text,
+                        const QKeySequence& shortcut, std::function<void()> run);
     void buildMenus(QMenuBar* bar);
     QToolBar* buildToolBar();
     QWidget* buildEmptyPage();

@@ -133,10 +133,14 @@ TEST_F(TfPaintTest, AStrokeWithTheMouseChangesThePixelsUnderItUntilUndone) {
     EXPECT_TRUE(window->action("mSave")->isEnabled());
     EXPECT_EQ(window->windowTitle(), "Pixel Editor - Hello256.bmp *");
 
-    trigger("mUndo");
+    // The keys of the Edit menu, where the picture has the focus.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->area()->setFocus();
+    QTest::keyClick(window->area(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(picture(), before);
     EXPECT_FALSE(window->action("mSave")->isEnabled());
-    trigger("mRedo");
+    QTest::keyClick(window->area(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(picture(), drawn);
 
     // The right button draws in the background colour.
@@ -293,8 +297,15 @@ TEST_F(TfPaintTest, CopyAndPasteBetweenDepthsAndWithTheDesktop) {
     EXPECT_EQ(picture().at(2, 1), PaletteRed);
     EXPECT_EQ(picture().at(3, 2), colour.at(3, 2));
 
+    // The arrows move the pasted pixels a pixel at a time.
+    QTest::keyClick(window->area(), Qt::Key_Right);
+    QTest::keyClick(window->area(), Qt::Key_Down);
+    EXPECT_EQ(editor().selection()->area, (Rect{1, 1, 4, 3}));
+    EXPECT_EQ(picture().at(3, 2), PaletteRed);
+    EXPECT_EQ(picture().at(0, 0), colour.at(0, 0));
+
     trigger("mCut");
-    EXPECT_EQ(picture().at(2, 1), colour.at(2, 1)) << "the pasted pixels go, the picture stays";
+    EXPECT_EQ(picture().at(3, 2), colour.at(3, 2)) << "the pasted pixels go, the picture stays";
 }
 
 // The commands on the whole picture; a quarter turn of a small icon changes its shape.
