@@ -1,6 +1,7 @@
 #include "ui/designer/PalmReadout.h"
 
 #include "core/designer/PalmText.h"
+#include "ui/shell/CanvasImages.h"
 
 #include <QImage>
 
@@ -24,8 +25,7 @@ QPixmap PalmReadoutPixmap(const std::string& text, const QColor& background) {
     SelectPalmFont(canvas, Unzoomed, BoldPalmFont, true);
     canvas.setFillColour(paper);
     DrawPalmText(canvas, 0, 0, text, Unzoomed, BoldPalmFont, true);
-    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(),
-                       canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB32);
+    const QImage image = CanvasImageView(canvas);
     // The image only borrows the canvas's pixels, and a raster pixmap may keep sharing an
     // image's buffer: it gets a copy of its own before the canvas goes.
     return QPixmap::fromImage(image.copy());

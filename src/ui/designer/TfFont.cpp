@@ -1,6 +1,7 @@
 #include "ui/designer/TfFont.h"
 
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/Text.h"
 
 #include <QClipboard>
@@ -35,8 +36,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         surface_.resize(width(), height());
         paint_(surface_);
-        const QImage image(reinterpret_cast<const uchar*>(surface_.data()), surface_.width(),
-                           surface_.height(), surface_.bytesPerLine(), QImage::Format_RGB32);
+        const QImage image = CanvasImageView(surface_);
         QPainter(this).drawImage(0, 0, image);
     }
     void mousePressEvent(QMouseEvent* event) override {

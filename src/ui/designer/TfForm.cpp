@@ -4,6 +4,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/designer/PalmReadout.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -292,8 +293,7 @@ void TfForm::resizeSurface() {
     const int side = designer_->clientSide();
     surface_.resize(side, side, settings_.display.window);
     // The image shares the canvas's pixels: composing into the canvas is all a repaint needs.
-    image_ = QImage(reinterpret_cast<uchar*>(surface_.data()), side, side, surface_.bytesPerLine(),
-                    QImage::Format_RGB32);
+    image_ = CanvasImageView(surface_);
     dirty_ = QRegion(0, 0, side, side);
     setMinimumSize(side, side);
     resize(side, side);

@@ -3,23 +3,13 @@
 #include "core/project/Sections.h"
 #include "core/resedit/ResourcePreview.h"
 #include "core/shell/Messages.h"
+#include "ui/shell/CanvasImages.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace quillane::ui {
-
-namespace {
-
-QImage ImageOf(const Canvas& picture) {
-    // A copy, so that the canvas may go while the window still shows its pixels.
-    return QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
-                  picture.bytesPerLine(), QImage::Format_RGB32)
-        .copy();
-}
-
-} // namespace
 
 TfFormPreview::TfFormPreview(PictureLoader* loader, const Canvas* placeholder,
                              std::function<std::string()> projectDirectory, QWidget* parent)
@@ -30,7 +20,7 @@ TfFormPreview::TfFormPreview(PictureLoader* loader, const Canvas* placeholder,
     setWindowTitle("Preview");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(PreviewSide, PreviewSide);
-    image_ = ImageOf(Canvas(PreviewSide, PreviewSide, display_.window));
+    image_ = ImageOfCanvas(Canvas(PreviewSide, PreviewSide, display_.window));
 }
 
 void TfFormPreview::setDisplay(const PaintDisplay& display) {
@@ -50,7 +40,7 @@ void TfFormPreview::showPreview(const ProjectNode& resource, const std::string& 
     const ResourcePreview preview = RenderResourcePreview(resource, request);
     if (form)
         QApplication::restoreOverrideCursor();
-    image_ = ImageOf(preview.picture);
+    image_ = ImageOfCanvas(preview.picture);
     update();
     if (preview.failure)
         ReportMessage(MessageError, *preview.failure);

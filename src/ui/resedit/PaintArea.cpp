@@ -1,6 +1,7 @@
 #include "ui/resedit/PaintArea.h"
 
 #include "core/resedit/PaintView.h"
+#include "ui/shell/CanvasImages.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -72,8 +73,7 @@ void PaintArea::paintEvent(QPaintEvent* event) {
     PaintZoomed(editor->picture(), area, canvas, -exposed.left(), -exposed.top(), style);
     if (const std::optional<PaintSelection>& selection = editor->selection())
         PaintSelectionFrame(canvas, selection->area, -exposed.left(), -exposed.top(), zoom_);
-    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(),
-                       canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB32);
+    const QImage image = CanvasImageView(canvas);
     QPainter(this).drawImage(exposed.topLeft(), image);
 }
 

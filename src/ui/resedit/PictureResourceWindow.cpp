@@ -1,5 +1,6 @@
 #include "ui/resedit/PictureResourceWindow.h"
 
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -55,9 +56,7 @@ QSize PictureResourceWindow::sizeHint() const {
 void PictureResourceWindow::pictureChanged() {
     const Canvas& picture = designer_->picture();
     // A copy, so that the picture the designer paints next cannot pull the pixels away.
-    image_ = QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(),
-                    picture.height(), picture.bytesPerLine(), QImage::Format_RGB32)
-                 .copy();
+    image_ = ImageOfCanvas(picture);
     setMinimumSize(image_.size());
     resize(image_.size());
     update();

@@ -5,6 +5,7 @@
 #include "core/shell/WindowPositions.h"
 #include "ui/resedit/QtPictureClipboard.h"
 #include "ui/resedit/TfPaint.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Utf8.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 QRect ToQRect(const Rect& rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};
-}
-
-QImage ToQImage(const Canvas& canvas) {
-    // A copy, so that the picture the editor reads next cannot pull the pixels away.
-    return QImage(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(), canvas.height(),
-                  canvas.bytesPerLine(), QImage::Format_RGB32)
-        .copy();
 }
 
 // The magnifier over the preview, hot at the middle of its lens.
@@ -143,7 +137,7 @@ void TfBmp::editPicture() {
 void TfBmp::picturesChanged() {
     for (int depth = 0; depth < static_cast<int>(BitmapDepthCount); ++depth) {
         const Canvas* picture = editor_->picture(depth);
-        images_[static_cast<std::size_t>(depth)] = picture ? ToQImage(*picture) : QImage();
+        images_[static_cast<std::size_t>(depth)] = picture ? ImageOfCanvas(*picture) : QImage();
     }
     preview_->setFixedSize(editor_->previewWidth() + 2 * PreviewBorder,
                            editor_->previewHeight() + 2 * PreviewBorder);

@@ -1,6 +1,7 @@
 #include "ui/resedit/TfColor.h"
 
 #include "core/project/TransparencyText.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/Text.h"
 
 #include <QColorDialog>
@@ -75,8 +76,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const Canvas canvas = PaintPaletteImage(palette().color(QPalette::Button).rgb());
-        const QImage image(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(),
-                           canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB32);
+        const QImage image = CanvasImageView(canvas);
         QPainter(this).drawImage(0, 0, image);
     }
     void mousePressEvent(QMouseEvent* event) override {

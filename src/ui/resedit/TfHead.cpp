@@ -4,6 +4,7 @@
 #include "ui/resedit/QtPictureClipboard.h"
 #include "ui/resedit/TfColor.h"
 #include "ui/resedit/TfPaint.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/FileDialogs.h"
 #include "ui/shell/Text.h"
 
@@ -35,8 +36,7 @@ constexpr std::array<const char*, IconDepthCount> DepthCaptions = {"BW", "Gray",
 constexpr int SwatchSide = 21;
 
 QPixmap PixmapOf(const Canvas& canvas) {
-    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(),
-                       canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB32);
+    const QImage image = CanvasImageView(canvas);
     return QPixmap::fromImage(image.copy());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/resedit/MenuImport.h"
 #include "core/shell/WindowPositions.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -173,8 +174,7 @@ void TfMenu::pictureChanged() {
         return;
     surface_ = designer_->picture();
     // The image shares the canvas's pixels.
-    image_ = QImage(reinterpret_cast<uchar*>(surface_.data()), surface_.width(), surface_.height(),
-                    surface_.bytesPerLine(), QImage::Format_RGB32);
+    image_ = CanvasImageView(surface_);
     const int side = designer_->clientSide();
     if (minimumWidth() != side) {
         setMinimumSize(side, side);

@@ -5,9 +5,17 @@
 namespace quillane::ui {
 
 QImage ImageOfCanvas(const Canvas& canvas) {
+    return CanvasImageView(canvas).copy();
+}
+
+QImage CanvasImageView(const Canvas& canvas) {
     return QImage(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(), canvas.height(),
-                  canvas.bytesPerLine(), QImage::Format_RGB32)
-        .copy();
+                  canvas.bytesPerLine(), QImage::Format_RGB32);
+}
+
+QImage CanvasImageView(Canvas& canvas) {
+    return QImage(reinterpret_cast<uchar*>(canvas.data()), canvas.width(), canvas.height(),
+                  canvas.bytesPerLine(), QImage::Format_RGB32);
 }
 
 Canvas CanvasOfImage(const QImage& image) {

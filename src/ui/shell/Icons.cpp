@@ -2,6 +2,7 @@
 
 #include "core/designer/BitmapFiles.h"
 #include "ui/designer/QtPictureLoader.h"
+#include "ui/shell/CanvasImages.h"
 #include "ui/shell/Text.h"
 
 #include <QApplication>
@@ -65,8 +66,7 @@ QIcon ApplicationIcon() {
 }
 
 QIcon IconFromCanvas(const Canvas& canvas) {
-    const QImage image(reinterpret_cast<const uchar*>(canvas.data()), canvas.width(),
-                       canvas.height(), canvas.bytesPerLine(), QImage::Format_RGB32);
+    const QImage image = CanvasImageView(canvas);
     return QIcon(QPixmap::fromImage(image.copy()));
 }
 
