@@ -6,6 +6,7 @@
 #include "core/project/Sections.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/SampleBuildTest.h"
 #include "ui/pipeline/TfCommand.h"
 #include "ui/pipeline/TfRes.h"
 #include "ui/shell/TfMain.h"
@@ -27,8 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-const fs::path Sources = fs::path(QUILLANE_TEST_DATA).parent_path().parent_path();
-const std::string Tools = (Sources / "tests" / "tools").string();
+const std::string& Tools = StandInTools;
 
 // Runs `check` at every turn of the event loop while a build runs, until it says done.
 class WhileRunning {
@@ -46,35 +46,8 @@ private:
     QTimer timer_;
 };
 
-// The Hello sample, copied and opened, with the stand-in tool chain set as the tool path,
-// built through the main window's commands.
-class BuildControllerTest : public testing::Test {
+class BuildControllerTest : public SampleBuildTest {
 protected:
-    BuildControllerTest() : main(Options(), {}), output(new TfRes) {
-        fs::copy(Sources / "examples" / "Hello", dir.path());
-        RecentLists recent;
-        test::FakeFonts fonts;
-        ProjectSession session{project, host, settingsFile.file, fonts, recent};
-        OpenProject(session, (dir / "Hello.ppp").string());
-        settings.path.use = true;
-        settings.path.pilrc = Tools;
-        settings.path.gcc = Tools;
-        settings.options.beepInfo = false;
-        outputWindow = main.addChildWindow(output, -1);
-        main.setStandardWindows(nullptr, outputWindow, nullptr);
-        controller = std::make_unique<BuildController>(project, settings, *output, &main);
-        controller->attach(main);
-        main.setProjectOpen(true);
-        ClearStopRequest();
-    }
-    ~BuildControllerTest() override { ClearStopRequest(); }
-
-    static MainWindowOptions Options() {
-        MainWindowOptions options;
-        options.secondArgument = true;
-        options.registerFonts = false;
-        return options;
-    }
     void addUnit(const std::string& name, const std::string& source) {
         project.tree.section(SectionUnits).addChild(name);
         test::WriteFile(dir / name, source);
@@ -82,17 +55,6 @@ protected:
     void press(std::string_view name) { main.runCommand(*FindMainCommand(name)); }
     bool enabled(std::string_view name) { return main.action(name)->isEnabled(); }
     std::string tool(const std::string& line) { return "--- " + Tools + "/" + line; }
-
-    test::RecordingReporter reporter;
-    test::TempDir dir;
-    test::FakeProjectHost host;
-    test::ScratchSettings settingsFile;
-    Project project;
-    Settings settings;
-    TfMain main;
-    TfRes* output;
-    QMdiSubWindow* outputWindow;
-    std::unique_ptr<BuildController> controller;
 };
 
 TEST_F(BuildControllerTest, StopDuringTheFirstOfThreeCompilesSkipsTheRest) {

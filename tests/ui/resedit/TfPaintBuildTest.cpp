@@ -4,6 +4,7 @@
 #include "core/resedit/HeadFields.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/SampleBuildTest.h"
 #include "ui/designer/QtPictureLoader.h"
 #include "ui/pipeline/BuildController.h"
 #include "ui/pipeline/TfRes.h"
@@ -25,9 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-const fs::path Sources = fs::path(QUILLANE_TEST_DATA).parent_path().parent_path();
-const std::string Tools = (Sources / "tests" / "tools").string();
 
 // The files a script line names in double quotes.
 Lines QuotedFiles(const std::string& line) {
@@ -57,33 +55,8 @@ std::uint32_t Field(const std::string& bytes, std::size_t at, int size) {
 
 // The Hello sample, copied and opened, its icons drawn through the header window's "Edit"
 // and built with the stand-in tool chain.
-class TfPaintBuildTest : public testing::Test {
+class TfPaintBuildTest : public SampleBuildTest {
 protected:
-    TfPaintBuildTest() : main(Options(), {}), output(new TfRes) {
-        fs::copy(Sources / "examples" / "Hello", dir.path());
-        RecentLists recent;
-        test::FakeFonts fonts;
-        ProjectSession session{project, host, settingsFile.file, fonts, recent};
-        OpenProject(session, (dir / "Hello.ppp").string());
-        settings.path.use = true;
-        settings.path.pilrc = Tools;
-        settings.path.gcc = Tools;
-        settings.options.beepInfo = false;
-        main.setStandardWindows(nullptr, main.addChildWindow(output, -1), nullptr);
-        controller = std::make_unique<BuildController>(project, settings, *output, &main);
-        controller->attach(main);
-        main.setProjectOpen(true);
-        ClearStopRequest();
-    }
-    ~TfPaintBuildTest() override { ClearStopRequest(); }
-
-    static MainWindowOptions Options() {
-        MainWindowOptions options;
-        options.secondArgument = true;
-        options.registerFonts = false;
-        return options;
-    }
-
     // Draws a black square into the colour icon, makes the other depths from it and saves.
     void drawIcons(TfHead& head, const char* editButton) {
         bool drawn = false;
@@ -100,15 +73,6 @@ protected:
         EXPECT_TRUE(drawn) << editButton;
     }
 
-    test::RecordingReporter reporter;
-    test::TempDir dir;
-    test::FakeProjectHost host;
-    test::ScratchSettings settingsFile;
-    Project project;
-    Settings settings;
-    TfMain main;
-    TfRes* output;
-    std::unique_ptr<BuildController> controller;
     QtPictureLoader pictures;
 };
 
