@@ -12,6 +12,7 @@
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quillane {
@@ -146,6 +147,8 @@ bool CustomFontEditor::commit(const CustomFontFields& typed) {
     written.fileName = file;
     written.fontId = std::to_string(*fontId);
     write(written, idTyped && id != openedId_);
+    // The next new font must not take the ID this one now holds, as it would after a reload.
+    project_.nextFontId = std::max(project_.nextFontId, *fontId + 1);
     openedId_ = id;
     openedFontId_ = fontId;
     return true;

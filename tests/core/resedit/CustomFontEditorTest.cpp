@@ -2,8 +2,10 @@
 
 #include "core/designer/CustomFontTable.h"
 #include "core/designer/FontTestSupport.h"
+#include "core/project/FontList.h"
 #include "core/project/NewProject.h"
 #include "core/project/ProjectLines.h"
+#include "core/project/ResourceOperations.h"
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
 #include "core/resedit/CategoryTestSupport.h"
@@ -112,6 +114,19 @@ TEST_F(CustomFontEditorTest, OkWritesTheNodeAndLoadsTheFontUnderItsNewId) {
     // The new name is a new define in the header.
     EXPECT_TRUE(project.resourcesChanged);
     EXPECT_TRUE(project.idsChanged);
+}
+
+// A new font takes the next free ID, so one given by hand in the dialog stays its own.
+TEST_F(CustomFontEditorTest, ANewFontDoesNotTakeTheIdJustGiven) {
+    project.projectOpen = true;
+    project.nextFontId = 130;
+    CustomFontEditor editor(project, *serif, true);
+    CustomFontFields typed = editor.open();
+    typed.fontId = "140";
+    ASSERT_TRUE(editor.commit(typed));
+    const ProjectNode* added = NewResource(project, NewFont);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(CustomFontId(*added), 141);
 }
 
 struct ChangeCase {
