@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/project/ProjectLines.h"
+#include "core/project/Sections.h"
 #include "core/shell/StatusPanels.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
+#include "ui/project/TfProject.h"
 #include "ui/shell/ApplicationSession.h"
 #include "ui/shell/TfMain.h"
 
@@ -41,6 +44,26 @@ protected:
             [&] { return !session->mainWindow().statusText(ProductPanel).isEmpty(); }, 10000));
         session->openProject((dir / "Hello" / "Hello.ppp").string());
         return *session;
+    }
+
+    // With `Window` open on `resource`: opening the resource again only raises the window,
+    // and opening the form closes it; the project text is `before`, no flag is set and
+    // nothing was said.
+    template <class Window>
+    void expectRaisedThenClosed(ProjectNode& resource, const std::string& before) {
+        const auto window = [&] { return session->mainWindow().findChild<Window*>(); };
+        Window* first = window();
+        ASSERT_NE(first, nullptr);
+        session->projectWindow().openNode(resource);
+        EXPECT_EQ(window(), first) << "opening it again only raises it";
+        Project& project = session->project();
+        session->projectWindow().openNode(project.tree.section(SectionForms).child(0));
+        Settle();
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_EQ(WriteProjectText(project.tree), before);
+        EXPECT_FALSE(project.resourcesChanged);
+        EXPECT_FALSE(project.idsChanged);
+        EXPECT_TRUE(reporter.silent());
     }
 
     test::TempDir dir;

@@ -235,16 +235,7 @@ TEST_F(TfBmpSessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
     EXPECT_EQ(grid->item(5, 1)->text(), "HelloPicture4.bmp");
     window()->repaint();
     QCoreApplication::processEvents();
-    TfBmp* first = window();
-    tree.openNode(bitmap);
-    EXPECT_EQ(window(), first) << "opening it again only raises it";
-    tree.openNode(project.tree.section(SectionForms).child(0));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(WriteProjectText(project.tree), before);
-    EXPECT_FALSE(project.resourcesChanged);
-    EXPECT_FALSE(project.idsChanged);
-    EXPECT_TRUE(reporter.silent());
+    expectRaisedThenClosed<TfBmp>(bitmap, before);
     IniFile settings(dir / "program" / "quillane.ini");
     EXPECT_TRUE(settings.read().value(BitmapPositionSection, "State"));
 

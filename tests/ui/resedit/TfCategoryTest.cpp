@@ -139,16 +139,7 @@ TEST_F(TfCategorySessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(2, 1)->text(), "Unfiled,Friends,Family");
     window()->repaint();
-    TfCategory* first = window();
-    tree.openNode(category);
-    EXPECT_EQ(window(), first) << "opening it again only raises it";
-    tree.openNode(project.tree.section(SectionForms).child(0));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(WriteProjectText(project.tree), before);
-    EXPECT_FALSE(project.resourcesChanged);
-    EXPECT_FALSE(project.idsChanged);
-    EXPECT_TRUE(reporter.silent());
+    expectRaisedThenClosed<TfCategory>(category, before);
     IniFile settings(dir / "program" / "quillane.ini");
     EXPECT_TRUE(settings.hasSection(CategoryPositionSection));
     EXPECT_FALSE(settings.read().value(CategoryPositionSection, "State"));

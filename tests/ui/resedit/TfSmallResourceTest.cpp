@@ -249,17 +249,8 @@ TEST_F(TfSmallResourceSessionTest, OpenFromTheTreeAndViewingLeavesTheProjectAlon
         EXPECT_EQ(window()->parentWidget()->pos(),
                   QPoint(ComputeDefaultLayout({}).designerLeft, 0));
         window()->repaint();
-        SmallResourceWindow* first = window();
-        tree.openNode(node);
-        EXPECT_EQ(window(), first) << "opening it again only raises it";
+        expectRaisedThenClosed<SmallResourceWindow>(node, before);
     }
-    tree.openNode(project.tree.section(SectionForms).child(0));
-    Settle();
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(WriteProjectText(project.tree), before);
-    EXPECT_FALSE(project.resourcesChanged);
-    EXPECT_FALSE(project.idsChanged);
-    EXPECT_TRUE(reporter.silent());
 
     // An edit reaches the node, the project window's tree and the script's integer.
     ProjectNode& integer = project.tree.section(SectionInteger).child(0);

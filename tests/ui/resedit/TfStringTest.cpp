@@ -146,16 +146,7 @@ TEST_F(TfStringSessionTest, OpensFromTheTreeAndViewingLeavesTheProjectAlone) {
     EXPECT_EQ(grid->item(0, 1)->text(), "String1023");
     EXPECT_EQ(grid->item(1, 1)->text(), "1023");
     window()->repaint();
-    TfString* first = window();
-    tree.openNode(string);
-    EXPECT_EQ(window(), first) << "opening it again only raises it";
-    tree.openNode(project.tree.section(SectionForms).child(0));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(WriteProjectText(project.tree), before);
-    EXPECT_FALSE(project.resourcesChanged);
-    EXPECT_FALSE(project.idsChanged);
-    EXPECT_TRUE(reporter.silent());
+    expectRaisedThenClosed<TfString>(string, before);
     IniFile settings(dir / "program" / "quillane.ini");
     EXPECT_TRUE(settings.hasSection(StringPositionSection));
     EXPECT_FALSE(settings.read().value(StringPositionSection, "State"));
