@@ -1,5 +1,7 @@
 #include "core/designer/Canvas.h"
 
+#include "core/designer/LinePoints.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -73,25 +75,7 @@ void Canvas::drawLine(int x0, int y0, int x1, int y1, Colour colour) {
                  colour);
         return;
     }
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        setPixel(x0, y0, colour);
-        if (x0 == x1 && y0 == y1)
-            return;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    ForEachLinePoint(x0, y0, x1, y1, [&](int x, int y) { setPixel(x, y, colour); });
 }
 
 void Canvas::drawDottedLine(int x0, int y0, int x1, int y1, int dot, Colour colour) {

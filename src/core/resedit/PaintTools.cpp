@@ -1,5 +1,7 @@
 #include "core/resedit/PaintTools.h"
 
+#include "core/designer/LinePoints.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -38,25 +40,7 @@ Rect DrawLine(PaintPicture& picture, int x0, int y0, int x1, int y1, int index) 
     x1 = Limited(x1);
     y1 = Limited(y1);
     const Rect box = BoxOf(x0, y0, x1, y1);
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        picture.set(x0, y0, index);
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += sy;
-        }
-    }
+    ForEachLinePoint(x0, y0, x1, y1, [&](int x, int y) { picture.set(x, y, index); });
     return Changed(picture, box);
 }
 
