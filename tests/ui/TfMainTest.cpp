@@ -2,6 +2,7 @@
 
 #include "core/shell/Product.h"
 #include "core/shell/StartupFonts.h"
+#include "support/RecordingPositions.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/shell/PalmFontRegistry.h"
@@ -25,18 +26,6 @@
 
 namespace quillane::ui {
 namespace {
-
-class RecordingPositions : public WindowPositionStore {
-public:
-    WindowPlacement load(const std::string& section) override {
-        auto found = saved.find(section);
-        return found == saved.end() ? WindowPlacement{} : found->second;
-    }
-    void save(const std::string& section, const WindowPlacement& placement) override {
-        saved[section] = placement;
-    }
-    std::map<std::string, WindowPlacement> saved;
-};
 
 class RecordingDesktop : public DesktopServices {
 public:
@@ -97,7 +86,7 @@ protected:
     bool Enabled(std::string_view name) { return window.action(name)->isEnabled(); }
 
     test::RecordingReporter reporter;
-    RecordingPositions positions;
+    test::RecordingPositions positions;
     RecordingDesktop desktop;
     std::map<std::string, std::string> settings;
     bool allowClose = true;
@@ -373,19 +362,19 @@ TEST_F(TfMainTest, RestoreDefaultLayoutPlacesAndSavesTheStandardWindows) {
     EXPECT_EQ(editor->geometry().topLeft(), QPoint(193, 20));
     EXPECT_TRUE(output->isMinimized());
     EXPECT_EQ(form->geometry().topLeft(), QPoint(193, 0));
-    ASSERT_TRUE(positions.saved.contains("ProjectPosition"));
-    ASSERT_TRUE(positions.saved.contains("OutputPosition"));
-    ASSERT_TRUE(positions.saved.contains("CodePosition"));
-    EXPECT_EQ(positions.saved["ProjectPosition"].width, 193);
-    EXPECT_EQ(positions.saved["OutputPosition"].state, WindowState::Normal);
-    EXPECT_EQ(positions.saved["OutputPosition"].left, 0);
-    EXPECT_EQ(positions.saved["CodePosition"].width, window.width() - 197);
+    ASSERT_TRUE(positions.stored.contains("ProjectPosition"));
+    ASSERT_TRUE(positions.stored.contains("OutputPosition"));
+    ASSERT_TRUE(positions.stored.contains("CodePosition"));
+    EXPECT_EQ(positions.stored["ProjectPosition"].width, 193);
+    EXPECT_EQ(positions.stored["OutputPosition"].state, WindowState::Normal);
+    EXPECT_EQ(positions.stored["OutputPosition"].left, 0);
+    EXPECT_EQ(positions.stored["CodePosition"].width, window.width() - 197);
 }
 
 TEST_F(TfMainTest, StandardWindowsTakeTheirPlacesWhenCreatedAndKeepThemAtExit) {
-    positions.saved["ProjectPosition"] = {10, 20, 250, 400, WindowState::Normal};
-    positions.saved["OutputPosition"] = {0, 300, 600, 150, WindowState::Minimised};
-    positions.saved["CodePosition"] = {193, 20, 500, 400, WindowState::Maximised};
+    positions.stored["ProjectPosition"] = {10, 20, 250, 400, WindowState::Normal};
+    positions.stored["OutputPosition"] = {0, 300, 600, 150, WindowState::Minimised};
+    positions.stored["CodePosition"] = {193, 20, 500, 400, WindowState::Maximised};
     window.resize(1000, 800);
     window.show();
     QMdiSubWindow* project = window.addChildWindow(Client(), ChildKindStandard);
@@ -400,9 +389,9 @@ TEST_F(TfMainTest, StandardWindowsTakeTheirPlacesWhenCreatedAndKeepThemAtExit) {
     project->setGeometry(30, 40, 200, 300);
     editor->showMaximized();
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(positions.saved["ProjectPosition"], (WindowPlacement{30, 40, 200, 300}));
-    EXPECT_EQ(positions.saved["OutputPosition"].state, WindowState::Minimised);
-    EXPECT_EQ(positions.saved["CodePosition"].state, WindowState::Maximised);
+    EXPECT_EQ(positions.stored["ProjectPosition"], (WindowPlacement{30, 40, 200, 300}));
+    EXPECT_EQ(positions.stored["OutputPosition"].state, WindowState::Minimised);
+    EXPECT_EQ(positions.stored["CodePosition"].state, WindowState::Maximised);
 }
 
 TEST_F(TfMainTest, ExitAsksTheProjectFirst) {
@@ -414,7 +403,7 @@ TEST_F(TfMainTest, ExitAsksTheProjectFirst) {
     allowClose = true;
     EXPECT_TRUE(window.close());
     // Started with a switch: the position is left as it was.
-    EXPECT_FALSE(positions.saved.contains("MainPosition"));
+    EXPECT_FALSE(positions.stored.contains("MainPosition"));
 }
 
 TEST_F(TfMainTest, FirstShowRunsTheStartUpInOrder) {
@@ -493,7 +482,7 @@ TEST_F(TfMainTest, ReopenMenuFollowsTheListEachTimeTheFileMenuOpens) {
 TEST(TfMainStart, SplashWithoutSecondArgumentAndFontErrorsReported) {
     test::RecordingReporter reporter;
     test::TempDir noFonts;
-    RecordingPositions positions;
+    test::RecordingPositions positions;
     MainWindowOptions options;
     options.fontDirectory = QString::fromStdString(noFonts.path().string());
     options.positions = &positions;
@@ -512,7 +501,7 @@ TEST(TfMainStart, SplashWithoutSecondArgumentAndFontErrorsReported) {
     ASSERT_EQ(reporter.plainMessages.size(), StartupFontFiles.size());
     EXPECT_EQ(reporter.plainMessages.front(), "Error opening font QuillaneStandard.fnt");
     EXPECT_EQ(reporter.plainMessages.back(), "Error opening font QLEditor.fnt");
-    EXPECT_TRUE(positions.saved.contains("MainPosition"));
+    EXPECT_TRUE(positions.stored.contains("MainPosition"));
 }
 
 TEST(PalmFontRegistry, ReportsOnlyTheFilesThatCannotBeOpened) {

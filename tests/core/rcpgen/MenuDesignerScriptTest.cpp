@@ -1,5 +1,6 @@
 #include "core/rcpgen/GeneratedLines.h"
 #include "core/resedit/MenuDesigner.h"
+#include "support/HoldingInspector.h"
 #include "support/RecordingReporter.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ public:
     void pictureChanged() override {}
     void setCaption(const std::string&) override {}
     void nodesChanged() override {}
-};
-
-// Holds the record the designer shows, as the property grid does.
-class HoldingInspector : public ElementInspector {
-public:
-    void showElement(ElementEditor&, CONTROL& element, int) override { shown = &element; }
-    void clearElement() override { shown = nullptr; }
-    void controlListChanged(ElementEditor*) override {}
-    CONTROL* shown = nullptr;
 };
 
 // What the menu designer leaves in the nodes is what the generator writes.

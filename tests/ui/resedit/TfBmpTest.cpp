@@ -8,6 +8,7 @@
 #include "core/shell/IniFile.h"
 #include "core/shell/StatusPanels.h"
 #include "core/shell/WindowPositions.h"
+#include "support/RecordingPositions.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/designer/QtPictureLoader.h"
@@ -29,7 +30,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace quillane::ui {
 namespace {
@@ -38,19 +38,6 @@ namespace fs = std::filesystem;
 
 constexpr Colour Red = Rgb(255, 0, 0);
 constexpr Colour Green = Rgb(0, 255, 0);
-
-class RecordingPositions : public WindowPositionStore {
-public:
-    WindowPlacement load(const std::string& section) override {
-        loaded.push_back(section);
-        return stored.count(section) ? stored[section] : WindowPlacement{};
-    }
-    void save(const std::string& section, const WindowPlacement& placement) override {
-        stored[section] = placement;
-    }
-    std::map<std::string, WindowPlacement> stored;
-    std::vector<std::string> loaded;
-};
 
 class TfBmpTest : public ::testing::Test {
 protected:
@@ -74,7 +61,7 @@ protected:
     ProjectNode* bitmap = nullptr;
     QtPictureLoader loader;
     PropertyInspector inspector{project};
-    RecordingPositions positions;
+    test::RecordingPositions positions;
 };
 
 // The thumbnails show the pictures as the platform loader reads them; clicks on them select

@@ -8,6 +8,8 @@
 #include "core/shell/IniFile.h"
 #include "core/shell/StatusPanels.h"
 #include "core/shell/WindowPositions.h"
+#include "support/HoldingInspector.h"
+#include "support/RecordingPositions.h"
 #include "support/RecordingReporter.h"
 #include "support/TempDir.h"
 #include "ui/project/ProjectTreeModel.h"
@@ -26,37 +28,11 @@
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace quillane::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingPositions : public WindowPositionStore {
-public:
-    WindowPlacement load(const std::string& section) override {
-        loaded.push_back(section);
-        return stored.count(section) ? stored[section] : WindowPlacement{0, 0, 100, 100};
-    }
-    void save(const std::string& section, const WindowPlacement& placement) override {
-        stored[section] = placement;
-    }
-    std::map<std::string, WindowPlacement> stored;
-    std::vector<std::string> loaded;
-};
-
-class NoInspector : public ElementInspector {
-public:
-    void showElement(ElementEditor&, CONTROL& element, int kind) override {
-        shown = &element;
-        shownKind = kind;
-    }
-    void clearElement() override { shown = nullptr; }
-    void controlListChanged(ElementEditor*) override {}
-    CONTROL* shown = nullptr;
-    int shownKind = 0;
-};
 
 class TfStringTest : public ::testing::Test {
 protected:
@@ -74,8 +50,8 @@ protected:
     test::RecordingReporter reporter;
     Project project;
     ProjectNode* string = nullptr;
-    NoInspector inspector;
-    RecordingPositions positions;
+    test::HoldingInspector inspector;
+    test::RecordingPositions positions{WindowPlacement{0, 0, 100, 100}};
 };
 
 // The window shows the editor's picture at the display's zoom, the client area square
