@@ -21,7 +21,7 @@ protected:
     TestProject test;
     RecordingReporter messages;
     SheetInspector inspector{test.project};
-    RecordingAlertHost host;
+    RecordingPictureHost host;
 };
 
 TEST_F(AlertEditScriptTest, EditsReachTheScriptAsTheGeneratorWritesThem) {

@@ -13,7 +13,7 @@ TEST(CategoryEditTest, EditedCategoryGeneratesTheStatementsOfItsNames) {
     TestProject test;
     ProjectNode& category = test.addCategory("Cats", "1100", {"Unfiled"});
     SheetInspector inspector(test.project);
-    RecordingCategoryHost host;
+    RecordingPictureHost host;
     CategoryDesigner designer(test.project, category, {}, host);
     designer.setInspector(&inspector);
     designer.open();

@@ -14,7 +14,7 @@ TEST(StringEditTest, EditedStringGeneratesTheStatementOfItsLines) {
     TestProject test;
     ProjectNode& string = test.addString("String1002", "1002", {"String", "text"});
     SheetInspector inspector(test.project);
-    RecordingStringHost host;
+    RecordingPictureHost host;
     StringEditor editor(test.project, string, host);
     editor.setInspector(&inspector);
     editor.open();

@@ -31,7 +31,7 @@ protected:
     AlertProject test;
     RecordingReporter messages;
     SheetInspector inspector{test.project};
-    RecordingAlertHost host;
+    RecordingPictureHost host;
     std::unique_ptr<AlertDesigner> designer;
 };
 

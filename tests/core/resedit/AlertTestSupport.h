@@ -7,6 +7,7 @@
 #include "core/project/Sections.h"
 #include "core/project/TextHelpers.h"
 #include "core/resedit/AlertDesigner.h"
+#include "core/resedit/PictureDesignerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,33 +16,12 @@
 
 namespace quillane::test {
 
-class RecordingAlertHost : public AlertDesignerHost {
-public:
-    void pictureChanged() override { ++pictures; }
-    void setCaption(const std::string& caption) override { captions.push_back(caption); }
-    void nodesReplaced() override { ++replaced; }
-
-    int pictures = 0;
-    std::vector<std::string> captions;
-    int replaced = 0;
-};
-
 // An alert node of these children; list children are given as ">>>" followed by their
 // already stored lines.
 struct AlertNodeShape {
     std::string name;
     std::vector<std::vector<std::string>> children;
 };
-
-inline ProjectNode& AddAlertNode(ProjectTree& tree, const AlertNodeShape& shape) {
-    ProjectNode& alert = tree.section(SectionAlerts).addChild(shape.name, ImageAlert);
-    for (const std::vector<std::string>& child : shape.children) {
-        ProjectNode& node = alert.addChild(child.at(0));
-        for (std::size_t i = 1; i < child.size(); ++i)
-            node.addChild(child[i]);
-    }
-    return alert;
-}
 
 // The alert a new project gets, stored the way its designer stores lines.
 inline AlertNodeShape StoredNewAlert(std::string name = "Alert1010") {
@@ -75,7 +55,10 @@ struct AlertProject {
         AddSectionNodes(project.tree);
         project.projectOpen = true;
     }
-    ProjectNode& add(const AlertNodeShape& shape) { return AddAlertNode(project.tree, shape); }
+    ProjectNode& add(const AlertNodeShape& shape) {
+        return AddShapedResource(project.tree, SectionAlerts, ImageAlert, shape.name,
+                                 shape.children);
+    }
 
     Project project;
 };

@@ -19,7 +19,7 @@ namespace {
 using test::AddCategory;
 using test::CategoryShape;
 using test::NodeLines;
-using test::RecordingCategoryHost;
+using test::RecordingPictureHost;
 using test::SheetInspector;
 
 class CategoryDesignerTest : public PainterTest {
@@ -40,7 +40,7 @@ protected:
     RecordingReporter messages;
     Project project;
     SheetInspector inspector{project};
-    RecordingCategoryHost host;
+    RecordingPictureHost host;
     std::unique_ptr<CategoryDesigner> designer;
 };
 
@@ -50,7 +50,7 @@ TEST_F(CategoryDesignerTest, ViewingChangesNothing) {
     ProjectNode& category = add({.id = "0042", .names = {"Item1", "<Item2>", "Item3"}});
     const std::string before = treeText();
     CategoryDesigner& d = open(category);
-    EXPECT_EQ(host.caption, "Cats");
+    EXPECT_EQ(host.captions.back(), "Cats");
     EXPECT_EQ(inspector.sheet.elementKind(), ElementCategory);
     ASSERT_EQ(inspector.sheet.rowCount(), 3u);
     EXPECT_EQ(inspector.sheet.cellText(0), "Cats");
@@ -65,7 +65,7 @@ TEST_F(CategoryDesignerTest, ViewingChangesNothing) {
     EXPECT_EQ(treeText(), before);
     EXPECT_FALSE(project.resourcesChanged);
     EXPECT_FALSE(project.idsChanged);
-    EXPECT_EQ(host.nodeChanges, 0);
+    EXPECT_EQ(host.replaced, 0);
     EXPECT_TRUE(messages.silent());
 }
 
@@ -151,21 +151,21 @@ TEST_F(CategoryDesignerTest, InspectorEditsAreWrittenBack) {
     EXPECT_EQ(StoredCategoryNames(category), ten);
     EXPECT_TRUE(project.resourcesChanged);
     EXPECT_FALSE(project.idsChanged);
-    EXPECT_EQ(host.nodeChanges, 1);
+    EXPECT_EQ(host.replaced, 1);
     EXPECT_GT(host.pictures, pictures);
     EXPECT_FALSE(SamePixels(d.picture(), opened));
     EXPECT_TRUE(SamePixels(d.picture(), RenderCategory(category, TestDisplay(1), 1)));
 
     ASSERT_EQ(inspector.type("Object Identifier", "  My Cats "), CommitResult::Stored);
     EXPECT_EQ(category.text(), "MyCats");
-    EXPECT_EQ(host.caption, "MyCats");
+    EXPECT_EQ(host.captions.back(), "MyCats");
     EXPECT_TRUE(project.idsChanged);
     OptionsSettings typedIds;
     typedIds.resourceId = false;
     inspector.sheet.setOptions(typedIds);
     ASSERT_EQ(inspector.type("ID", "1300"), CommitResult::Stored);
     EXPECT_EQ(category.child(0).text(), "1300");
-    EXPECT_EQ(host.nodeChanges, 3);
+    EXPECT_EQ(host.replaced, 3);
 }
 
 // A commit that stores nothing, a record that is not the holder and a closed designer
@@ -183,7 +183,7 @@ TEST_F(CategoryDesignerTest, NothingButTheHolderIsWrittenAndOnlyWhileOpen) {
     stranger.name = "Other";
     d.elementChanged(stranger);
     EXPECT_EQ(NodeLines(category), before);
-    EXPECT_EQ(host.nodeChanges, 0);
+    EXPECT_EQ(host.replaced, 0);
 
     CONTROL& holder = const_cast<CONTROL&>(d.holder());
     d.close();
@@ -201,7 +201,7 @@ TEST_F(CategoryDesignerTest, NameWithBlanksIsStoredTrimmed) {
     d.elementChanged(holder);
     EXPECT_EQ(category.text(), "Kinds");
     EXPECT_EQ(d.holder().name, "Kinds");
-    EXPECT_EQ(host.caption, "Kinds");
+    EXPECT_EQ(host.captions.back(), "Kinds");
 }
 
 } // namespace

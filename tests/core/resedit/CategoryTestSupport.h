@@ -7,6 +7,7 @@
 #include "core/project/Project.h"
 #include "core/project/Sections.h"
 #include "core/resedit/CategoryDesigner.h"
+#include "core/resedit/PictureDesignerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -45,17 +46,6 @@ inline std::vector<std::string> NodeLines(const ProjectNode& node, int depth = 0
             lines.push_back(std::move(line));
     return lines;
 }
-
-class RecordingCategoryHost : public CategoryDesignerHost {
-public:
-    void pictureChanged() override { ++pictures; }
-    void setCaption(const std::string& text) override { caption = text; }
-    void nodesReplaced() override { ++nodeChanges; }
-
-    int pictures = 0;
-    std::string caption;
-    int nodeChanges = 0;
-};
 
 // An open project with its fifteen sections.
 inline void OpenEmptyProject(Project& project) {

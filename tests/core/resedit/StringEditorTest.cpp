@@ -35,7 +35,7 @@ protected:
     StringProject test;
     RecordingReporter messages;
     SheetInspector inspector{test.project};
-    RecordingStringHost host;
+    RecordingPictureHost host;
     std::unique_ptr<StringEditor> editor;
 };
 
