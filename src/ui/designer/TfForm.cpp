@@ -5,6 +5,7 @@
 #include "core/shell/WindowPositions.h"
 #include "ui/designer/PalmReadout.h"
 #include "ui/shell/CanvasImages.h"
+#include "ui/shell/DesignerSurface.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QToolBar>
 #include <array>
 
@@ -367,11 +367,7 @@ void TfForm::savePosition() {
 }
 
 QAction* TfForm::actionForKey(const QKeyEvent& key) const {
-    const QKeySequence pressed(key.keyCombination());
-    for (QAction* action : popup_->actions())
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
-            return action;
-    return nullptr;
+    return MenuActionForKey(*popup_, key);
 }
 
 bool TfForm::event(QEvent* event) {
@@ -386,11 +382,7 @@ bool TfForm::event(QEvent* event) {
 
 void TfForm::paintEvent(QPaintEvent* event) {
     composeDirty();
-    QPainter painter(this);
-    for (const QRect& outside : QRegion(event->rect()) - QRegion(image_.rect()))
-        painter.fillRect(outside, palette().window());
-    if (!image_.isNull())
-        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    PaintSurface(*this, image_, event->rect());
 }
 
 void TfForm::mouseMoveEvent(QMouseEvent* event) {

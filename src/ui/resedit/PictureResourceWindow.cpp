@@ -1,6 +1,7 @@
 #include "ui/resedit/PictureResourceWindow.h"
 
 #include "ui/shell/CanvasImages.h"
+#include "ui/shell/DesignerSurface.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -8,8 +9,6 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
-#include <QPainter>
-#include <QRegion>
 
 namespace quillane::ui {
 
@@ -81,10 +80,7 @@ bool PictureResourceWindow::event(QEvent* event) {
 }
 
 void PictureResourceWindow::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    for (const QRect& outside : QRegion(event->rect()) - QRegion(image_.rect()))
-        painter.fillRect(outside, palette().window());
-    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    PaintSurface(*this, image_, event->rect());
 }
 
 void PictureResourceWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "core/resedit/MenuImport.h"
 #include "core/shell/WindowPositions.h"
 #include "ui/shell/CanvasImages.h"
+#include "ui/shell/DesignerSurface.h"
 #include "ui/shell/FramePlacement.h"
 #include "ui/shell/Text.h"
 
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace quillane::ui {
 
@@ -204,11 +204,7 @@ void TfMenu::savePosition() {
 }
 
 QAction* TfMenu::actionForKey(const QKeyEvent& key) const {
-    const QKeySequence pressed(key.keyCombination());
-    for (QAction* action : popup_->actions())
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
-            return action;
-    return nullptr;
+    return MenuActionForKey(*popup_, key);
 }
 
 bool TfMenu::event(QEvent* event) {
@@ -224,11 +220,7 @@ bool TfMenu::event(QEvent* event) {
 }
 
 void TfMenu::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    for (const QRect& outside : QRegion(event->rect()) - QRegion(image_.rect()))
-        painter.fillRect(outside, palette().window());
-    if (!image_.isNull())
-        painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    PaintSurface(*this, image_, event->rect());
 }
 
 void TfMenu::mousePressEvent(QMouseEvent* event) {
